@@ -108,6 +108,8 @@ TEST(ComputeFilter, FailsWithTheErrorOfTheFirstFaultingStep)
         // Two faults: the load resistance (current 0) comes before the logarithm.
         {"current 0 and ripple 100", {12, 0, 100, hz_50}, Error_kind::division_by_zero},
         {"current 0 and ripple 0", {12, 0, 0, hz_50}, Error_kind::division_by_zero},
+        // The square root comes before the load resistance.
+        {"current 0 and ripple 250", {12, 0, 250, hz_50}, Error_kind::invalid_argument},
         {"load resistance beyond the double range", {1e308, 1e-308, 10, hz_50}, Error_kind::overflow},
         {"capacitance beyond the double range", {1e-300, 1, 1e-10, hz_50}, Error_kind::overflow},
         // 8.1e303 F is a double, 8.1e309 uF is not.

@@ -33,6 +33,8 @@ TEST(ReadNumber, ReadsNumbersInTheUsersForm)
         {"tabs around", "\t12\t", italian, 12},
         {"italian comma", "12,5", italian, 12.5},
         {"english point", "12.5", english, 12.5},
+        // Arabic locales use U+066B, two bytes in UTF-8.
+        {"arabic separator", "12\u066B5", "\u066B", 12.5},
         {"minus sign", "-3,5", italian, -3.5},
         {"plus sign", "+3", italian, 3},
         {"no integer digits", ",5", italian, 0.5},
@@ -114,6 +116,8 @@ TEST(FormatPattern, RoundsToTwoDecimalsWithTheUsersSeparator)
         // The extra '#' only allows integer digits that are written anyway.
         EXPECT_EQ(format_pattern(c.value, "##0.00", italian), c.italian_text);
     }
+    // A separator of more than one byte: Arabic locales use U+066B.
+    EXPECT_EQ(format_pattern(12.5, "#0.00", "\u066B"), "12\u066B50");
 }
 
 TEST(FormatPattern, WritesTheWholeDoubleRange)
@@ -141,6 +145,7 @@ TEST(SignedBlank, WritesABlankOrMinusAndTheShortestDigits)
         {"-2,50", italian, "-2.5"},
         {"-0,50", italian, "-.5"},
         {"1234567,89", italian, " 1234567.89"},
+        {"12\u066B50", "\u066B", " 12.5"},
         {"100", english, " 100"},
         {"0.0001", english, " .0001"},
         {"123456789.123456789", english, " 123456789.123457"},  // 15 significant digits

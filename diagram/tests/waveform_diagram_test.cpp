@@ -73,6 +73,7 @@ TEST(WaveformSegments, StopTheCurveWhereTheNextHalfWaveCatchesUp)
         double ripple;
         int last_red_x1;
     } cases[] = {
+        {"0.001 %: the curve runs up to x 1000 itself", 0.001, 1000},
         {"1 %: the curve stays near the crest, up to just before x 1000", 1, 979},
         {"10 %", 10, 916},
         {"40 %: falls faster, stops earlier", 40, 826},
@@ -95,6 +96,14 @@ TEST(WaveformSegments, FollowTheRoundedBaseAndEachFrequencysTimeStep)
               (Plot_segment{805, 381, 808, 381, red}));
     EXPECT_EQ(of_colour(diagram_for(12, 1, 12.8, Mains_frequency::hz_60), red)[135],
               (Plot_segment{805, 381, 808, 382, red}));
+}
+
+TEST(WaveformSegments, AtAThousandthOfAPercentTheCurveReachesTheLimitOfX1000)
+{
+    // 102 steps in the first half-wave, then 99 more up to x1 = 1000 itself.
+    const auto curve = of_colour(diagram_for(12, 1, 0.001), red);
+    EXPECT_EQ(curve.size(), 201u);
+    EXPECT_EQ(curve.back(), (Plot_segment{1000, 351, 1003, 351, red}));
 }
 
 TEST(WaveformSegments, AtNinetyNinePercentTheCurveEndsNearTheAxisWithinTheFirstHalfWave)
