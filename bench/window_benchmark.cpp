@@ -42,15 +42,17 @@ double milliseconds_since(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Counts the window's paints and remembers the area the last one covered.
+// Counts the paints of the window and its controls, and remembers the area,
+// in window coordinates, that the paints of the last wait covered.
 class Paint_watch : public QObject {
 public:
-    explicit Paint_watch(QWidget *window) : window(window) { window->installEventFilter(this); }
+    explicit Paint_watch(QWidget *window) : window(window) { QCoreApplication::instance()->installEventFilter(this); }
 
-    // Processes events until the window has painted once more.
+    // Processes events until something in the window has painted once more.
     void wait_for_paint()
     {
         const int before = paints;
+        last_painted = QRect();
         while (paints == before)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -59,8 +61,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == window && event->type() == QEvent::Paint) {
-            last_painted = static_cast<QPaintEvent *>(event)->region().boundingRect();
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == window) {
+            const QRect area = static_cast<QPaintEvent *>(event)->region().boundingRect();
+            last_painted |= area.translated(widget->mapTo(window, QPoint(0, 0)));
             ++paints;
         }
         return false;

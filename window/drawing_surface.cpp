@@ -1,6 +1,7 @@
 #include "drawing_surface.h"
 
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPen>
 
 namespace {
@@ -11,18 +12,25 @@ const QColor red(255, 0, 0);
 
 } // namespace
 
-QRect Drawing_surface::draw(std::span<const Plot_segment> segments, const QColor &foreground,
-                            qreal device_pixel_ratio)
+Drawing_surface::Drawing_surface(QWidget *parent) : QWidget(parent)
+{
+    // The design's background is the button face; drawings stay put on resize.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_StaticContents);
+}
+
+void Drawing_surface::draw(std::span<const Plot_segment> segments)
 {
     if (image.isNull()) {
-        image = QImage(extent.size() * device_pixel_ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(device_pixel_ratio);
+        image = QImage(extent.size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(devicePixelRatio());
         image.fill(Qt::transparent);
     }
 
     QPainter painter(&image);
     painter.translate(-extent.topLeft());
-    const QPen pens[] = {QPen(foreground, 1), QPen(red, 1)};
+    const QPen pens[] = {QPen(palette().color(QPalette::ButtonText), 1), QPen(red, 1)};
     QRect touched;
     for (const Plot_segment &segment : segments) {
         painter.setPen(pens[segment.colour == Plot_colour::red]);
@@ -30,15 +38,15 @@ QRect Drawing_surface::draw(std::span<const Plot_segment> segments, const QColor
         painter.drawLine(line);
         touched |= QRect(line.p1(), line.p2()).normalized();
     }
-    return touched.intersected(extent);
+    update(touched.intersected(extent));
 }
 
-void Drawing_surface::paint(QPainter &painter, const QRect &exposed) const
+void Drawing_surface::paintEvent(QPaintEvent *event)
 {
-    const QRect shown = exposed & extent;
+    const QRect shown = event->rect() & extent;
     if (image.isNull() || shown.isEmpty())
         return;
     const qreal ratio = image.devicePixelRatio();
     const QRectF source(QPointF(shown.topLeft() - extent.topLeft()) * ratio, QSizeF(shown.size()) * ratio);
-    painter.drawImage(shown, image, source);
+    QPainter(this).drawImage(shown, image, source);
 }

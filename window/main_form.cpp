@@ -1,29 +1,23 @@
 #include "main_form.h"
 
+#include "drawing_surface.h"
 #include "filter.h"
 #include "number_text.h"
 #include "run_time_error.h"
 #include "waveform_diagram.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <future>
 
 namespace {
-
-// Indexes of Text1.
-enum Field : std::size_t { voltage, current, ripple, capacitance, secondary_voltage };
-
-// What the error report calls the input fields.
-const char *const input_field_names[] = {"tensione", "corrente", "ondulazione"};
 
 const QColor light_grey(192, 192, 192);
 const QColor light_cyan(128, 255, 255);
@@ -50,10 +44,16 @@ QFont bold(const char *family, qreal points)
     return font;
 }
 
-void set_colour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+// Where the design fixes a background it fixes what is drawn on it too:
+// black text, and indicators black on white, as on the design's own
+// platform, so that a dark desktop theme cannot put light text on it.
+void fix_background(QWidget *widget, QPalette::ColorRole role, const QColor &background)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(role, background);
+    for (const auto text_role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(text_role, Qt::black);
     widget->setPalette(palette);
 }
 
@@ -98,14 +98,15 @@ QLineEdit *make_field(QWidget *parent, std::size_t index, const QRect &geometry,
     field->setObjectName(design_name("Text1", index));
     field->setGeometry(geometry);
     field->setFont(bold("Arial", 12));
-    set_colour(field, QPalette::Base, light_grey);
+    fix_background(field, QPalette::Base, light_grey);
     const QString prompt_text = prompt->text().remove(QLatin1Char('=')).simplified();
     field->setAccessibleName(QStringLiteral("%1 (%2)").arg(prompt_text, unit->text()));
     return field;
 }
 
 // A graphical button: painted in its own colour, raised, and sunken while
-// pressed.
+// pressed. Its caption, bevel and focus outline are fixed with it, in the
+// colours of a light theme.
 QPushButton *make_button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
                          qreal points, const QColor &colour)
 {
@@ -114,10 +115,10 @@ QPushButton *make_button(QWidget *parent, const char *name, const QString &capti
     button->setGeometry(geometry);
     button->setFont(bold("Arial", points));
     button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 2px solid;"
-                       " border-color: palette(light) palette(dark) palette(dark) palette(light); }"
-                       "QPushButton:pressed { border-color: palette(dark) palette(light) palette(light) palette(dark); }"
-                       "QPushButton:focus { outline: 1px dotted palette(button-text); }")
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px solid;"
+                       " border-color: #ffffff #9f9f9f #9f9f9f #ffffff; }"
+                       "QPushButton:pressed { border-color: #9f9f9f #ffffff #ffffff #9f9f9f; }"
+                       "QPushButton:focus { outline: 1px dotted black; }")
             .arg(colour.name()));
     return button;
 }
@@ -132,21 +133,10 @@ QRadioButton *make_option(QGroupBox *frame, const char *name, const QString &cap
     return option;
 }
 
-QString error_name(Error_kind kind)
-{
-    switch (kind) {
-    case Error_kind::type_mismatch: return QStringLiteral("Tipo non corrispondente");
-    case Error_kind::division_by_zero: return QStringLiteral("Divisione per zero");
-    case Error_kind::overflow: return QStringLiteral("Overflow");
-    case Error_kind::invalid_argument: return QStringLiteral("Argomento non valido");
-    }
-    return QStringLiteral("Errore");
-}
-
 } // namespace
 
 Main_form::Main_form(QWidget *parent)
-    : QWidget(parent), decimal_separator(QLocale::system().decimalPoint().toStdString())
+    : QScrollArea(parent), surface(new Drawing_surface), decimal_separator(QLocale::system().decimalPoint().toStdString())
 {
     // Decoding the schematic takes a few milliseconds: it runs while the
     // controls are built and their fonts found.
@@ -156,12 +146,13 @@ Main_form::Main_form(QWidget *parent)
 
     setObjectName(QStringLiteral("Main_form"));
     setWindowTitle(QStringLiteral("Calcolo Condensatore di filtro."));
-    // The design's background is the button face; drawings stay put on resize.
-    setBackgroundRole(QPalette::Button);
-    setAttribute(Qt::WA_StaticContents);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);  // the focus goes round the controls only
+    setWidget(surface);
+    setWidgetResizable(true);
     resize(twips(0, 0, 4680, 3195).size());  // the restored client area
 
-    Picture1 = new QLabel(this);
+    Picture1 = new QLabel(surface);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twips(360, 120, 8055, 3375));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -172,40 +163,40 @@ Main_form::Main_form(QWidget *parent)
 
     // The five rows: prompt, field, unit. The prompts' indexes do not follow
     // the rows; the fields' do.
-    Label1[1] = make_prompt(this, 1, QStringLiteral("Immettere valore di tensione = "), twips(10920, 120, 3465, 285));
-    Label2[0] = make_unit(this, 0, QStringLiteral("V"), twips(16080, 120));
-    Text1[voltage] = make_field(this, voltage, twips(14760, 120, 1215, 375), Label1[1], Label2[0]);
+    Label1[1] = make_prompt(surface, 1, QStringLiteral("Immettere valore di tensione = "), twips(10920, 120, 3465, 285));
+    Label2[0] = make_unit(surface, 0, QStringLiteral("V"), twips(16080, 120));
+    Text1[voltage] = make_field(surface, voltage, twips(14760, 120, 1215, 375), Label1[1], Label2[0]);
 
-    Label1[2] = make_prompt(this, 2, QStringLiteral("Immettere valore di corrente = "), twips(10920, 600, 3435, 285));
-    Label2[1] = make_unit(this, 1, QStringLiteral("A"), twips(16080, 600));
-    Text1[current] = make_field(this, current, twips(14760, 600, 1215, 375), Label1[2], Label2[1]);
+    Label1[2] = make_prompt(surface, 2, QStringLiteral("Immettere valore di corrente = "), twips(10920, 600, 3435, 285));
+    Label2[1] = make_unit(surface, 1, QStringLiteral("A"), twips(16080, 600));
+    Text1[current] = make_field(surface, current, twips(14760, 600, 1215, 375), Label1[2], Label2[1]);
 
-    Label1[0] = make_prompt(this, 0, QStringLiteral("Immettere % ondulazione    ="), twips(10920, 1080, 3375, 285));
-    Label2[2] = make_unit(this, 2, QStringLiteral("%"), twips(16080, 1080));
-    Text1[ripple] = make_field(this, ripple, twips(14760, 1080, 1215, 375), Label1[0], Label2[2]);
+    Label1[0] = make_prompt(surface, 0, QStringLiteral("Immettere % ondulazione    ="), twips(10920, 1080, 3375, 285));
+    Label2[2] = make_unit(surface, 2, QStringLiteral("%"), twips(16080, 1080));
+    Text1[ripple] = make_field(surface, ripple, twips(14760, 1080, 1215, 375), Label1[0], Label2[2]);
 
-    Label1[3] = make_prompt(this, 3, QStringLiteral("Valore del condensatore     ="), twips(10920, 1560, 3375, 285));
-    Label2[3] = make_unit(this, 3, QStringLiteral("uF"), twips(16080, 1560));
-    Text1[capacitance] = make_field(this, capacitance, twips(14760, 1560, 1215, 375), Label1[3], Label2[3]);
+    Label1[3] = make_prompt(surface, 3, QStringLiteral("Valore del condensatore     ="), twips(10920, 1560, 3375, 285));
+    Label2[3] = make_unit(surface, 3, QStringLiteral("uF"), twips(16080, 1560));
+    Text1[capacitance] = make_field(surface, capacitance, twips(14760, 1560, 1215, 375), Label1[3], Label2[3]);
 
-    Label1[4] = make_prompt(this, 4, QStringLiteral("Tensione secondario trasf.   ="), twips(10920, 2040, 3375, 285));
-    Label2[4] = make_unit(this, 4, QStringLiteral("Veff"), twips(16080, 2040));
+    Label1[4] = make_prompt(surface, 4, QStringLiteral("Tensione secondario trasf.   ="), twips(10920, 2040, 3375, 285));
+    Label2[4] = make_unit(surface, 4, QStringLiteral("Veff"), twips(16080, 2040));
     Text1[secondary_voltage] =
-        make_field(this, secondary_voltage, twips(14760, 2040, 1215, 375), Label1[4], Label2[4]);
+        make_field(surface, secondary_voltage, twips(14760, 2040, 1215, 375), Label1[4], Label2[4]);
 
-    Frame1 = new QGroupBox(QStringLiteral("Frequenza di rete"), this);
+    Frame1 = new QGroupBox(QStringLiteral("Frequenza di rete"), surface);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(11160, 2760, 4095, 975));
     Frame1->setFont(bold("Courier New", 12));
     Frame1->setBackgroundRole(QPalette::Window);
     Frame1->setAutoFillBackground(true);
-    set_colour(Frame1, QPalette::Window, light_grey);
+    fix_background(Frame1, QPalette::Window, light_grey);  // and so the option buttons' too
     Option1 = make_option(Frame1, "Option1", QStringLiteral("50 Hz"), twips(120, 360, 1215, 495));
     Option2 = make_option(Frame1, "Option2", QStringLiteral("60 Hz"), twips(2760, 360, 1215, 495));
     Option1->setChecked(true);
 
-    Command1 = make_button(this, "Command1", QStringLiteral("Calcola"), twips(18000, 480, 1455, 615), 14.25, light_cyan);
-    Command2 = make_button(this, "Command2", QStringLiteral("Esci"), twips(18000, 3000, 1455, 615), 15.75, red);
+    Command1 = make_button(surface, "Command1", QStringLiteral("Calcola"), twips(18000, 480, 1455, 615), 14.25, light_cyan);
+    Command2 = make_button(surface, "Command2", QStringLiteral("Esci"), twips(18000, 3000, 1455, 615), 15.75, red);
 
     QWidget::setTabOrder(Text1[voltage], Text1[current]);
     QWidget::setTabOrder(Text1[current], Text1[ripple]);
@@ -220,15 +211,24 @@ Main_form::Main_form(QWidget *parent)
 
     Picture1->setPixmap(QPixmap::fromImage(schematic.get()));
 
+    // Below the design's size the window scrolls, and whatever takes the
+    // focus is scrolled into view.
+    const QRect drawn(QPoint(0, 0), QPoint(diagram_extent.right, diagram_extent.bottom));
+    surface->setMinimumSize((surface->childrenRect() | drawn).size());
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && surface->isAncestorOf(now))
+            scroll_into_view(now);
+    });
+
     connect(Command1, &QPushButton::clicked, this, &Main_form::calculate);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Main_form::calculate()
 {
-    draw(axis_segments());
+    surface->draw(axis_segments());
 
-    std::optional<std::size_t> field_being_read;
+    std::optional<Field> field_being_read;
     try {
         const auto read_field = [&](Field index) {
             field_being_read = index;
@@ -240,37 +240,52 @@ void Main_form::calculate()
         field_being_read.reset();
 
         const Filter_result result = compute_filter(inputs, decimal_separator);
-        Text1[capacitance]->setText(QString::fromStdString(result.capacitance_text));
-        Text1[secondary_voltage]->setText(QString::fromStdString(result.secondary_text));
-        draw(waveform_segments(result.load_resistance, result.capacitance, inputs.dc_voltage, inputs.frequency));
+        show_result(capacitance, result.capacitance_text);
+        show_result(secondary_voltage, result.secondary_text);
+        surface->draw(
+            waveform_segments(result.load_resistance, result.capacitance, inputs.dc_voltage, inputs.frequency));
     } catch (const Run_time_error &error) {
         report_failure(error, field_being_read);
     }
 }
 
-void Main_form::draw(std::span<const Plot_segment> segments)
+void Main_form::resizeEvent(QResizeEvent *event)
 {
-    update(surface.draw(segments, palette().color(QPalette::ButtonText), devicePixelRatio()));
+    QScrollArea::resizeEvent(event);
+    // Qt shows or hides the scroll bars for the new size in a queued call:
+    // make it now, before a frame is drawn with scroll bars a large window
+    // has no need of.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void Main_form::paintEvent(QPaintEvent *event)
+// The whole control, with some room around it where the window has it.
+// (ensureWidgetVisible would settle for a text box's cursor.)
+void Main_form::scroll_into_view(const QWidget *control)
 {
-    QPainter painter(this);
-    surface.paint(painter, event->rect());
+    constexpr int room = 50;
+    const QRect place(control->mapTo(surface, QPoint(0, 0)), control->size());
+    ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + room, place.height() / 2 + room);
 }
 
-void Main_form::report_failure(const Run_time_error &error, std::optional<std::size_t> unreadable_field)
+// From its first character, as a text box shows a text just set: a result
+// wider than its field is cut at the right, never at its leading digits. The
+// tooltip holds it whole.
+void Main_form::show_result(Field field, const std::string &text)
 {
-    QString cause = QStringLiteral("Il calcolo non è possibile con i valori immessi.");
-    if (unreadable_field) {
-        const QString problem = error.kind() == Error_kind::overflow
-                                    ? QStringLiteral("è fuori dall'intervallo dei numeri ammessi")
-                                    : QStringLiteral("non è un numero");
-        cause = QStringLiteral("Il valore di %1 %2.").arg(QLatin1String(input_field_names[*unreadable_field]), problem);
-    }
-    QMessageBox box(QMessageBox::Critical, windowTitle(), error_name(error.kind()) + QLatin1Char('.'), QMessageBox::Ok,
+    const QString shown = QString::fromStdString(text);
+    Text1[field]->setText(shown);
+    Text1[field]->setCursorPosition(0);
+    Text1[field]->setToolTip(shown);
+}
+
+void Main_form::report_failure(const Run_time_error &error, std::optional<Field> unreadable_field)
+{
+    const Failure_report report = describe_failure(
+        error.kind(), unreadable_field,
+        unreadable_field ? Text1[*unreadable_field]->text().toStdString() : std::string(), decimal_separator);
+    QMessageBox box(QMessageBox::Critical, windowTitle(), QString::fromStdString(report.error), QMessageBox::Ok,
                     this);
-    box.setInformativeText(cause);
+    box.setInformativeText(QString::fromStdString(report.cause));
     box.exec();
 
     if (unreadable_field) {

@@ -5,37 +5,43 @@
 // diagram's segments on the form's retained surface:
 //     fields -> calc -> result fields, diagram -> surface.
 
-#include "drawing_surface.h"
+#include "failure_report.h"
 
-#include <QWidget>
+#include <QScrollArea>
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 
+class Drawing_surface;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class Run_time_error;
 
-class Main_form : public QWidget {
+// The window scrolls its client area when it is smaller than the design
+// (small or scaled screens, the restored size); otherwise everything stands
+// where the design puts it.
+class Main_form : public QScrollArea {
     Q_OBJECT
 
 public:
     explicit Main_form(QWidget *parent = nullptr);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The Click of Command1, "Calcola". A failure stops it where it happens
     // and is reported; the program goes on.
     void calculate();
-    void draw(std::span<const Plot_segment> segments);
-    void report_failure(const Run_time_error &error, std::optional<std::size_t> unreadable_field);
+    void scroll_into_view(const QWidget *control);
+    void show_result(Field field, const std::string &text);
+    void report_failure(const Run_time_error &error, std::optional<Field> unreadable_field);
+
+    // The client area, on which the controls sit and the diagram is drawn.
+    Drawing_surface *surface;
 
     // The controls keep the names of the window's design; the arrays are
     // indexed as there. Text1: 0 voltage, 1 current, 2 ripple,
@@ -50,7 +56,6 @@ private:
     QPushButton *Command1;
     QPushButton *Command2;
 
-    Drawing_surface surface;
     // The user's, from the locale the environment names.
     const std::string decimal_separator;
 };

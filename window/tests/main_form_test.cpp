@@ -2,6 +2,7 @@
 // keys, the commands, the retained surface and the reporting of failures.
 #include "main_form.h"
 #include "offscreen_screen.h"
+#include "qt_translation.h"
 
 #include "filter.h"
 #include "waveform_diagram.h"
@@ -12,12 +13,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -45,12 +51,52 @@ std::vector<Plot_segment> red_segments(double ripple, Mains_frequency frequency 
     return curve;
 }
 
+// WCAG's contrast ratio of two colours, from 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The contrast of what is drawn in `area` of the widget (its text, at the
+// core of the glyphs) against the widget's background.
+double text_contrast(QWidget *widget, const QRect &area, const QColor &background)
+{
+    const QImage image = widget->grab(area).toImage();
+    double highest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            highest = std::max(highest, contrast(image.pixelColor(x, y), background));
+    return highest;
+}
+
+// The colours of a dark desktop theme: light text on dark faces.
+QPalette dark_palette()
+{
+    QPalette palette(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        palette.setColor(role, QColor(0xee, 0xee, 0xee));
+    palette.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    return palette;
+}
+
+// Everything the design places or draws lies within this, in logical pixels.
+constexpr QSize design_size(1351, 661);
+
 } // namespace
 
 class Main_form_test : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -68,6 +114,15 @@ private slots:
     void reads_numbers_with_the_locales_separator();
     void draws_each_press_over_the_previous_ones();
     void keeps_the_drawing_through_minimize_resize_and_restore();
+    void shows_a_long_result_from_its_first_digit();
+
+    void scrolls_only_when_the_design_does_not_fit();
+    void brings_each_control_into_view_with_tab();
+    void scrolls_to_every_part_of_the_diagram();
+
+    void keeps_text_on_fixed_backgrounds_readable_data();
+    void keeps_text_on_fixed_backgrounds_readable();
+    void speaks_italian_in_qt_own_texts();
 
     void reports_a_failure_and_goes_on_data();
     void reports_a_failure_and_goes_on();
@@ -102,6 +157,7 @@ private:
     QImage window_image() const { return form->grab().toImage(); }
 
     std::unique_ptr<Main_form> form;
+    QPalette desktop_palette;
 };
 
 // Clicks the button. A message box it opens is read and dismissed so that no
@@ -121,6 +177,11 @@ QString Main_form_test::press(QAbstractButton *button) const
     return report;
 }
 
+void Main_form_test::initTestCase()
+{
+    desktop_palette = QApplication::palette();
+}
+
 void Main_form_test::init()
 {
     form = std::make_unique<Main_form>();
@@ -131,6 +192,7 @@ void Main_form_test::init()
 void Main_form_test::cleanup()
 {
     form.reset();
+    QApplication::setPalette(desktop_palette);
 }
 
 void Main_form_test::opens_maximized_with_its_title()
@@ -139,7 +201,12 @@ void Main_form_test::opens_maximized_with_its_title()
     QCOMPARE(form->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
     QCOMPARE(form->windowTitle(), QStringLiteral("Calcolo Condensatore di filtro."));
     QVERIFY(form->isMaximized());
-    QCOMPARE(form->frameGeometry(), form->screen()->availableGeometry());
+    // The frame fills the screen's available area, to a pixel rounded away
+    // at a fractional ratio.
+    const QRect available = form->screen()->availableGeometry();
+    QCOMPARE(form->frameGeometry().topLeft(), available.topLeft());
+    QVERIFY(std::abs(form->frameGeometry().width() - available.width()) <= 1);
+    QVERIFY(std::abs(form->frameGeometry().height() - available.height()) <= 1);
     // Restored, the client area is 4680 x 3195 twips.
     form->showNormal();
     QTRY_COMPARE(form->size(), QSize(312, 213));
@@ -313,6 +380,9 @@ void Main_form_test::sixty_hertz_changes_only_the_capacitance()
     QCOMPARE(press(calcola()), QString());
     QCOMPARE(field(3)->text(), QStringLiteral(" 5644.77"));
     QCOMPARE(field(4)->text(), QStringLiteral(" 9.52"));
+    // The diagram takes the 60 Hz time step too: with the 50 Hz one this
+    // pixel of the curve's end would be background.
+    QCOMPARE(pixel(window_image(), {916, 380}), red);
 }
 
 void Main_form_test::reads_numbers_with_the_locales_separator()
@@ -380,16 +450,25 @@ void Main_form_test::reports_a_failure_and_goes_on_data()
     QTest::addColumn<int>("unreadable_field");  // -1: the calculation failed
     QTest::addColumn<QString>("cause");
 
-    QTest::newRow("fields as they start") << " " << " " << " " << "Tipo non corrispondente" << 0 << "tensione";
-    QTest::newRow("a letter in the current") << "12" << "1x" << "10" << "Tipo non corrispondente" << 1 << "corrente";
+    const QString calculation = QStringLiteral("Il calcolo non è possibile con i valori immessi.");
+    const QString separator_hint = separator() == QLatin1String(",")
+                                       ? QStringLiteral(" Come separatore decimale si usa la virgola, non il punto.")
+                                       : QStringLiteral(" Come separatore decimale si usa il punto, non la virgola.");
+    QTest::newRow("fields as they start")
+        << " " << " " << " " << "Tipo non corrispondente" << 0 << "Il valore di tensione non è un numero.";
+    QTest::newRow("a letter in the current")
+        << "12" << "1x" << "10" << "Tipo non corrispondente" << 1 << "Il valore di corrente non è un numero.";
     QTest::newRow("ripple with the other separator")
-        << "12" << "1" << "1" + other_separator() + "5" << "Tipo non corrispondente" << 2 << "ondulazione";
-    QTest::newRow("voltage beyond the double range") << "1e400" << "1" << "10" << "Overflow" << 0 << "tensione";
-    QTest::newRow("ripple 0") << "12" << "1" << "0" << "Divisione per zero" << -1 << "calcolo";
-    QTest::newRow("ripple 100") << "12" << "1" << "100" << "Argomento non valido" << -1 << "calcolo";
-    QTest::newRow("ripple 250") << "12" << "1" << "250" << "Argomento non valido" << -1 << "calcolo";
-    QTest::newRow("current 0") << "12" << "0" << "10" << "Divisione per zero" << -1 << "calcolo";
-    QTest::newRow("voltage and current 0") << "0" << "0" << "10" << "Overflow" << -1 << "calcolo";
+        << "12" << "1" << "1" + other_separator() + "5" << "Tipo non corrispondente" << 2
+        << "Il valore di ondulazione non è un numero." + separator_hint;
+    QTest::newRow("voltage beyond the double range")
+        << "1e400" << "1" << "10" << "Overflow" << 0
+        << "Il valore di tensione è fuori dall'intervallo dei numeri ammessi.";
+    QTest::newRow("ripple 0") << "12" << "1" << "0" << "Divisione per zero" << -1 << calculation;
+    QTest::newRow("ripple 100") << "12" << "1" << "100" << "Argomento non valido" << -1 << calculation;
+    QTest::newRow("ripple 250") << "12" << "1" << "250" << "Argomento non valido" << -1 << calculation;
+    QTest::newRow("current 0") << "12" << "0" << "10" << "Divisione per zero" << -1 << calculation;
+    QTest::newRow("voltage and current 0") << "0" << "0" << "10" << "Overflow" << -1 << calculation;
 }
 
 void Main_form_test::reports_a_failure_and_goes_on()
@@ -408,7 +487,7 @@ void Main_form_test::reports_a_failure_and_goes_on()
     const QStringList report = press(calcola()).split(QLatin1Char('\n'));
     QCOMPARE(report.size(), 2);
     QCOMPARE(report[0], error + QLatin1Char('.'));
-    QVERIFY2(report[1].contains(cause), qPrintable(report[1]));
+    QCOMPARE(report[1], cause);
 
     // The program goes on, the results of the last good press untouched.
     QVERIFY(form->isVisible());
@@ -433,6 +512,152 @@ void Main_form_test::draws_the_axes_before_a_failure()
     QCOMPARE(field(4)->text(), QStringLiteral(" "));
 }
 
+void Main_form_test::shows_a_long_result_from_its_first_digit()
+{
+    // 82 farads: more digits than the field has room for.
+    fill("12", "100", "0" + separator() + "1");
+    QCOMPARE(press(calcola()), QString());
+    QCOMPARE(field(3)->text(), QStringLiteral(" 82105883.21"));
+    QCOMPARE(field(3)->toolTip(), QStringLiteral(" 82105883.21"));
+    QVERIFY(field(3)->fontMetrics().horizontalAdvance(field(3)->text()) > field(3)->width());
+
+    window_image();  // the field places its text when it is painted
+    QCOMPARE(field(3)->cursorPositionAt({4, field(3)->height() / 2}), 0);
+    QCOMPARE(field(4)->toolTip(), QStringLiteral(" 9.52"));
+}
+
+// These hold on every screen; the test command also runs them on screens
+// smaller than the design, and at a device pixel ratio of 1.5.
+void Main_form_test::scrolls_only_when_the_design_does_not_fit()
+{
+    const auto scrolls = [&] {
+        return form->horizontalScrollBar()->isVisible() || form->verticalScrollBar()->isVisible();
+    };
+    const bool fits = form->width() >= design_size.width() && form->height() >= design_size.height();
+    // The scroll bars come and go once the window has settled at its size.
+    QTRY_COMPARE(scrolls(), !fits);
+    if (fits)  // the client area is the window's, as designed
+        QCOMPARE(form->widget()->geometry(), form->rect());
+
+    // The restored window scrolls over the whole design.
+    form->showNormal();
+    QTRY_COMPARE(form->size(), QSize(312, 213));
+    QTRY_VERIFY(scrolls());
+    QCOMPARE(form->horizontalScrollBar()->maximum() + form->viewport()->width(), design_size.width());
+    QCOMPARE(form->verticalScrollBar()->maximum() + form->viewport()->height(), design_size.height());
+}
+
+void Main_form_test::brings_each_control_into_view_with_tab()
+{
+
+    for (int stop = 0; stop < 10; ++stop) {
+        QWidget *focused = QApplication::focusWidget();
+        const QRect shown(focused->mapTo(form->viewport(), QPoint(0, 0)), focused->size());
+        QVERIFY2(form->viewport()->rect().contains(shown), qPrintable(focused->objectName()));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+}
+
+void Main_form_test::scrolls_to_every_part_of_the_diagram()
+{
+    fill("12", "1", "10");
+    QCOMPARE(press(calcola()), QString());
+    const QColor foreground = form->palette().color(QPalette::ButtonText);
+
+    // Scrolled to the far corner, the ends of the axis and of the curve are
+    // on screen, each at its place in the design less the scrolled distance.
+    form->horizontalScrollBar()->setValue(form->horizontalScrollBar()->maximum());
+    form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+    const QPoint scrolled(form->horizontalScrollBar()->value(), form->verticalScrollBar()->value());
+    const QImage image = form->viewport()->grab().toImage();
+    QCOMPARE(pixel(image, QPoint(1349, 650) - scrolled), foreground);
+    QCOMPARE(pixel(image, QPoint(916, red_segments(10).back().y1) - scrolled), red);
+
+    // And back at the origin, the schematic's corner.
+    form->horizontalScrollBar()->setValue(0);
+    form->verticalScrollBar()->setValue(0);
+    const QWidget *picture = control<QLabel>(QStringLiteral("Picture1"));
+    QCOMPARE(picture->mapTo(form.get(), QPoint(0, 0)), QPoint(24, 8));
+}
+
+void Main_form_test::keeps_text_on_fixed_backgrounds_readable_data()
+{
+    QTest::addColumn<QPalette>("theme");
+    QTest::newRow("light theme") << desktop_palette;
+    QTest::newRow("dark theme") << dark_palette();
+}
+
+void Main_form_test::keeps_text_on_fixed_backgrounds_readable()
+{
+    QFETCH(QPalette, theme);
+    form.reset();
+    QApplication::setPalette(theme);
+    form = std::make_unique<Main_form>();
+    form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    fill("12", "1", "10");
+    QCOMPARE(press(calcola()), QString());
+    type(0, "12");  // leaves the focus in the first field: no outline on a button
+
+    const QColor light_grey(192, 192, 192);
+    auto *frame = control<QGroupBox>(QStringLiteral("Frame1"));
+    auto *option1 = control<QRadioButton>(QStringLiteral("Option1"));
+    auto *option2 = control<QRadioButton>(QStringLiteral("Option2"));
+    const auto caption_of = [](QRadioButton *option) {
+        QStyleOptionButton style_option;
+        style_option.initFrom(option);
+        return option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style_option, option);
+    };
+    const auto indicator_centre = [](QRadioButton *option) {
+        QStyleOptionButton style_option;
+        style_option.initFrom(option);
+        const QRect indicator =
+            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style_option, option);
+        return option->grab().toImage().pixelColor(indicator.center() * option->devicePixelRatio());
+    };
+    const auto inside_border = [](QWidget *widget) { return widget->rect().adjusted(4, 4, -4, -4); };
+    auto *esci = control<QPushButton>(QStringLiteral("Command2"));
+
+    const struct {
+        const char *name;
+        QWidget *widget;
+        QRect text_area;
+        QColor background;
+    } controls[] = {
+        {"voltage field", field(0), inside_border(field(0)), light_grey},
+        {"capacitance field", field(3), inside_border(field(3)), light_grey},
+        {"frame title", frame, QRect(0, 0, frame->width(), option1->y()), light_grey},
+        {"50 Hz", option1, caption_of(option1), light_grey},
+        {"60 Hz", option2, caption_of(option2), light_grey},
+        {"Calcola", calcola(), inside_border(calcola()), QColor(128, 255, 255)},
+        {"Esci", esci, inside_border(esci), red},
+    };
+    QStringList unreadable;
+    for (const auto &c : controls) {
+        const double ratio = text_contrast(c.widget, c.text_area, c.background);
+        if (ratio < 4.5)  // WCAG AA
+            unreadable << QStringLiteral("%1 %2 : 1").arg(QLatin1String(c.name)).arg(ratio, 0, 'f', 2);
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1String(", "))));
+
+    // The selected option is the one with the dark dot.
+    const QColor selected = indicator_centre(option1);
+    const QColor unselected = indicator_centre(option2);
+    QVERIFY2(selected.lightness() < unselected.lightness() && contrast(selected, unselected) >= 4.5,
+             qPrintable(selected.name() + QLatin1Char(' ') + unselected.name()));
+}
+
+void Main_form_test::speaks_italian_in_qt_own_texts()
+{
+    const std::unique_ptr<QMenu> menu(field(0)->createStandardContextMenu());
+    QStringList actions;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            actions << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    QCOMPARE(actions, (QStringList{"Annulla", "Rifai", "Taglia", "Copia", "Incolla", "Elimina", "Seleziona tutto"}));
+}
+
 void Main_form_test::esci_closes_the_window()
 {
     QCOMPARE(press(control<QPushButton>(QStringLiteral("Command2"))), QString());
@@ -443,6 +668,7 @@ int main(int argc, char *argv[])
 {
     use_offscreen_screen_unless_set();
     QApplication application(argc, argv);
+    install_qt_italian_translation(application);
     Main_form_test test;
     return QTest::qExec(&test, argc, argv);
 }
