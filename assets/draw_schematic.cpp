@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the schematic shown in the window's picture box: mains source,
 // diode bridge, reservoir capacitor and load. Run through the build, which
 // writes assets/schematic.png:

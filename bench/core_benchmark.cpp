@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core work of one press of "Calcola" (calculation, texts, axes and
 // diagram), and beside it a baseline that only makes the transcendental calls
 // that work cannot avoid: the same sin, pow, sqrt, atan and log calls on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presses "Calcola" 10,000 times on the offscreen platform over a table of
 // inputs that fails in every way there is, dismissing each error box as it
 // opens. Resident memory after the last press must stay within 1 MiB of that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The soak: 10,000 presses of "Calcola" over inputs that fail in every way.
 # First for resident memory in the optimised build, then for leaks under
 # AddressSanitizer and LeakSanitizer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up, memory and "Calcola" of the real window, measured beside a bare
 // Qt Widgets window holding one button, built the same way in the same run.
 //

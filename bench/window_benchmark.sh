@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds and runs the window benchmark: on the offscreen platform, and then
 # as a real X client in Xvfb with openbox.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs one press's worth of core work on arbitrary field texts: read the
 // three fields, size the filter, render the texts, generate the diagram.
 // Every input must end either in two result texts and a diagram, or in one

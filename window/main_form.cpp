@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "main_form.h"
 
 #include "drawing_surface.h"
@@ -7,7 +8,9 @@
 #include "waveform_diagram.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -133,6 +136,16 @@ QRadioButton *make_option(QGroupBox *frame, const char *name, const QString &cap
     return option;
 }
 
+// From the desktop's icon theme, where the package puts it; else the copy
+// the program carries.
+QIcon program_icon()
+{
+    QIcon carried;
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList())
+        carried.addFile(file.filePath());
+    return QIcon::fromTheme(QStringLiteral("calcolo-condensatore"), carried);
+}
+
 } // namespace
 
 Main_form::Main_form(QWidget *parent)
@@ -146,6 +159,7 @@ Main_form::Main_form(QWidget *parent)
 
     setObjectName(QStringLiteral("Main_form"));
     setWindowTitle(QStringLiteral("Calcolo Condensatore di filtro."));
+    setWindowIcon(program_icon());
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);  // the focus goes round the controls only
     setWidget(surface);

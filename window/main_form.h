@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The one window. "Calcola" reads the fields with read_number, sizes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "waveform_diagram.h"
 
 #include "filter.h"

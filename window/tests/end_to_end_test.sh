@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Drives the real program in a real X server with a window manager, as a user
 # would. First by keyboard alone, on any screen: Tab from field to field and
 # to "Calcola", which must then be wholly on screen, Space to compute and to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on the offscreen platform: its controls as designed, focus and
 // keys, the commands, the retained surface and the reporting of failures.
 #include "main_form.h"
@@ -200,6 +201,11 @@ void Main_form_test::opens_maximized_with_its_title()
     // Run once with QT_SCALE_FACTOR=2: everything here is in logical pixels.
     QCOMPARE(form->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
     QCOMPARE(form->windowTitle(), QStringLiteral("Calcolo Condensatore di filtro."));
+    // The program's own icon (no icon theme here has it), at every size.
+    for (const int size : {16, 32, 48, 256})
+        QCOMPARE(form->windowIcon().pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(QStringLiteral(":/icons/calcolo-condensatore-%1.png").arg(size))
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QVERIFY(form->isMaximized());
     // The frame fills the screen's available area, to a pixel rounded away
     // at a fractional ratio.
