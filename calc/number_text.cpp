@@ -3,6 +3,9 @@
 
 #include "run_time_error.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,6 +13,10 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+
+// Numbers are read with fast_float and written with fmt: exact both ways,
+// independent of the C locale, and the same in the desktop and the browser
+// builds (whose standard library has no floating-point from_chars/to_chars).
 
 namespace {
 
@@ -35,7 +42,7 @@ double read_number(std::string_view text, std::string_view decimal_separator)
 {
     text = trim_blanks(text);
 
-    // Check the form and rewrite the number with a point, as std::from_chars
+    // Check the form and rewrite the number with a point, as fast_float
     // reads it: [sign] digits [separator digits] [e [sign] digits].
     std::string plain;
     plain.reserve(text.size() + 1);
@@ -73,11 +80,14 @@ double read_number(std::string_view text, std::string_view decimal_separator)
         throw type_mismatch();
 
     double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error == std::errc::result_out_of_range)
-        throw Run_time_error(Error_kind::overflow);
+    const auto [end, error] = fast_float::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (error != std::errc{} || end != plain.data() + plain.size())
         throw type_mismatch();
+    // Beyond the double range fast_float gives an infinity, and zero for a
+    // number too small to hold: both are out of range.
+    const bool nonzero_mantissa = plain.find_first_of("123456789") < plain.find('e');
+    if (std::isinf(value) || (value == 0 && nonzero_mantissa))
+        throw Run_time_error(Error_kind::overflow);
     return value;
 }
 
@@ -95,8 +105,7 @@ std::string format_pattern(double value, std::string_view pattern, std::string_v
     const int decimals = static_cast<int>(decimal_places.size());
     // Wide enough for any double at that many decimals.
     std::array<char, fixed_width_without_decimals + most_decimals> written;
-    char *end =
-        std::to_chars(written.data(), written.data() + written.size(), value, std::chars_format::fixed, decimals).ptr;
+    char *end = fmt::format_to_n(written.data(), written.size(), "{:.{}f}", value, decimals).out;
     std::string text(written.data(), end);
 
     if (const auto at = text.find('.'); at != std::string::npos)
@@ -113,9 +122,8 @@ std::string signed_blank(std::string_view text, std::string_view decimal_separat
     // 15 significant digits as d.dddddddddddddde±x; then drop trailing zeros.
     constexpr int significant_digits = 15;
     std::array<char, 32> scientific{};
-    const auto [end, error] = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
-                                            std::fabs(value), std::chars_format::scientific,
-                                            significant_digits - 1);
+    char *end =
+        fmt::format_to_n(scientific.data(), scientific.size(), "{:.{}e}", std::fabs(value), significant_digits - 1).out;
     const std::string_view written(scientific.data(), end - scientific.data());
     const auto e = written.find('e');
     std::string digits;
