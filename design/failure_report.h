@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "main_form_design.h"
 #include "run_time_error.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-
-// The fields of the window, by their index in the Text1 control array.
-enum Field : std::size_t { voltage, current, ripple, capacitance, secondary_voltage };
 
 // What the user is told when "Calcola" fails, in the window's Italian.
 struct Failure_report {

@@ -22,27 +22,27 @@
 
 namespace {
 
-const QColor light_grey(192, 192, 192);
-const QColor light_cyan(128, 255, 255);
-const QColor red(255, 0, 0);
-
-// The design places controls in twips: 15 make a pixel on a 96-dpi screen.
-constexpr int twips_per_pixel = 15;
-
-QPoint twips(int left, int top)
+QString text(std::string_view design_text)
 {
-    return {left / twips_per_pixel, top / twips_per_pixel};
+    return QString::fromUtf8(design_text.data(), static_cast<qsizetype>(design_text.size()));
 }
 
-QRect twips(int left, int top, int width, int height)
+QColor colour(design::Rgb rgb)
 {
-    return {twips(left, top), QSize(width / twips_per_pixel, height / twips_per_pixel)};
+    return {rgb.red, rgb.green, rgb.blue};
 }
 
-QFont bold(const char *family, qreal points)
+// The design places controls in twips.
+QRect pixels(design::Place place)
 {
-    QFont font(family);
-    font.setPointSizeF(points);
+    constexpr int per_pixel = design::twips_per_pixel;
+    return {place.left / per_pixel, place.top / per_pixel, place.width / per_pixel, place.height / per_pixel};
+}
+
+QFont bold(design::Font design_font)
+{
+    QFont font(text(design_font.family));
+    font.setPointSizeF(design_font.points);
     font.setBold(true);
     return font;
 }
@@ -50,90 +50,64 @@ QFont bold(const char *family, qreal points)
 // Where the design fixes a background it fixes what is drawn on it too:
 // black text, and indicators black on white, as on the design's own
 // platform, so that a dark desktop theme cannot put light text on it.
-void fix_background(QWidget *widget, QPalette::ColorRole role, const QColor &background)
+void fix_background(QWidget *widget, QPalette::ColorRole role, design::Rgb background)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(role, background);
+    palette.setColor(role, colour(background));
     for (const auto text_role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(text_role, Qt::black);
+        palette.setColor(text_role, colour(design::ink));
     widget->setPalette(palette);
 }
 
-// The controls are named as in the design, arrays with their index:
-// "Text1(0)".
-QString design_name(const char *control, std::size_t index)
+// Every control: its design name, place, font, and screen-reader name.
+template <class Widget> Widget *place(Widget *widget, const design::Control &control)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
+    widget->setObjectName(text(control.name));
+    widget->setFont(bold(control.font));
+    widget->setAccessibleName(text(control.accessible_name));
+    const QRect geometry = pixels(control.place);
+    if (geometry.isEmpty()) {  // sized to its caption
+        widget->move(geometry.topLeft());
+        widget->adjustSize();
+    } else {
+        widget->setGeometry(geometry);
+    }
+    return widget;
 }
 
-QLabel *make_label(QWidget *parent, const QString &name, const QString &caption, const QFont &font)
+QLabel *make_label(QWidget *parent, const design::Control &control)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
+    auto *label = new QLabel(text(control.caption), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(font);
-    return label;
+    return place(label, control);
 }
 
-QLabel *make_prompt(QWidget *parent, std::size_t index, const QString &caption, const QRect &geometry)
+QLineEdit *make_field(QWidget *parent, const design::Control &control)
 {
-    QLabel *label = make_label(parent, design_name("Label1", index), caption, bold("Arial", 12));
-    label->setGeometry(geometry);
-    return label;
-}
-
-// A unit sizes itself to its caption.
-QLabel *make_unit(QWidget *parent, std::size_t index, const QString &caption, const QPoint &position)
-{
-    QLabel *label = make_label(parent, design_name("Label2", index), caption, bold("Arial", 14.25));
-    label->move(position);
-    label->adjustSize();
-    return label;
-}
-
-// Every field starts with a single blank, as the design has it.
-QLineEdit *make_field(QWidget *parent, std::size_t index, const QRect &geometry, const QLabel *prompt,
-                      const QLabel *unit)
-{
-    auto *field = new QLineEdit(QStringLiteral(" "), parent);
-    field->setObjectName(design_name("Text1", index));
-    field->setGeometry(geometry);
-    field->setFont(bold("Arial", 12));
-    fix_background(field, QPalette::Base, light_grey);
-    const QString prompt_text = prompt->text().remove(QLatin1Char('=')).simplified();
-    field->setAccessibleName(QStringLiteral("%1 (%2)").arg(prompt_text, unit->text()));
-    return field;
+    auto *field = new QLineEdit(text(control.caption), parent);
+    fix_background(field, QPalette::Base, *control.background);
+    return place(field, control);
 }
 
 // A graphical button: painted in its own colour, raised, and sunken while
-// pressed. Its caption, bevel and focus outline are fixed with it, in the
-// colours of a light theme.
-QPushButton *make_button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                         qreal points, const QColor &colour)
+// pressed. Its caption, bevel and focus outline are fixed with it.
+QPushButton *make_button(QWidget *parent, const design::Control &control)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setFont(bold("Arial", points));
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: black; border: 2px solid;"
-                       " border-color: #ffffff #9f9f9f #9f9f9f #ffffff; }"
-                       "QPushButton:pressed { border-color: #9f9f9f #ffffff #ffffff #9f9f9f; }"
-                       "QPushButton:focus { outline: 1px dotted black; }")
-            .arg(colour.name()));
-    return button;
+    auto *button = new QPushButton(text(control.caption), parent);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid;"
+                                         " border-color: %3 %4 %4 %3; }"
+                                         "QPushButton:pressed { border-color: %4 %3 %3 %4; }"
+                                         "QPushButton:focus { outline: 1px dotted %2; }")
+                              .arg(colour(*control.background).name(), colour(design::ink).name(),
+                                   colour(design::bevel_light).name(), colour(design::bevel_shade).name()));
+    return place(button, control);
 }
 
-QRadioButton *make_option(QGroupBox *frame, const char *name, const QString &caption, const QRect &geometry)
+QRadioButton *make_option(QGroupBox *frame, const design::Control &control)
 {
-    auto *option = new QRadioButton(caption, frame);
-    option->setObjectName(QLatin1String(name));
-    option->setGeometry(geometry);
-    option->setFont(bold("Arial", 14.25));
-    option->setAccessibleName(QStringLiteral("%1 %2").arg(frame->title(), caption));
-    return option;
+    return place(new QRadioButton(text(control.caption), frame), control);
 }
 
 // From the desktop's icon theme, where the package puts it; else the copy
@@ -158,69 +132,43 @@ Main_form::Main_form(QWidget *parent)
     });
 
     setObjectName(QStringLiteral("Main_form"));
-    setWindowTitle(QStringLiteral("Calcolo Condensatore di filtro."));
+    setWindowTitle(text(design::title));
     setWindowIcon(program_icon());
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);  // the focus goes round the controls only
     setWidget(surface);
     setWidgetResizable(true);
-    resize(twips(0, 0, 4680, 3195).size());  // the restored client area
+    resize(pixels(design::restored_client_area).size());
 
-    Picture1 = new QLabel(surface);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(twips(360, 120, 8055, 3375));
+    Picture1 = place(new QLabel(surface), design::Picture1);
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(1);
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setFocusPolicy(Qt::StrongFocus);
-    Picture1->setAccessibleName(QStringLiteral("Schema dell'alimentatore"));
 
-    // The five rows: prompt, field, unit. The prompts' indexes do not follow
-    // the rows; the fields' do.
-    Label1[1] = make_prompt(surface, 1, QStringLiteral("Immettere valore di tensione = "), twips(10920, 120, 3465, 285));
-    Label2[0] = make_unit(surface, 0, QStringLiteral("V"), twips(16080, 120));
-    Text1[voltage] = make_field(surface, voltage, twips(14760, 120, 1215, 375), Label1[1], Label2[0]);
+    // The five rows, top to bottom: prompt, field, unit. The prompts'
+    // indexes do not follow the rows; the fields' and the units' do.
+    constexpr std::array<std::size_t, 5> prompt_of_row{1, 2, 0, 3, 4};
+    for (std::size_t row = 0; row < Text1.size(); ++row) {
+        Label1[prompt_of_row[row]] = make_label(surface, design::Label1[prompt_of_row[row]]);
+        Text1[row] = make_field(surface, design::Text1[row]);
+        Label2[row] = make_label(surface, design::Label2[row]);
+    }
 
-    Label1[2] = make_prompt(surface, 2, QStringLiteral("Immettere valore di corrente = "), twips(10920, 600, 3435, 285));
-    Label2[1] = make_unit(surface, 1, QStringLiteral("A"), twips(16080, 600));
-    Text1[current] = make_field(surface, current, twips(14760, 600, 1215, 375), Label1[2], Label2[1]);
-
-    Label1[0] = make_prompt(surface, 0, QStringLiteral("Immettere % ondulazione    ="), twips(10920, 1080, 3375, 285));
-    Label2[2] = make_unit(surface, 2, QStringLiteral("%"), twips(16080, 1080));
-    Text1[ripple] = make_field(surface, ripple, twips(14760, 1080, 1215, 375), Label1[0], Label2[2]);
-
-    Label1[3] = make_prompt(surface, 3, QStringLiteral("Valore del condensatore     ="), twips(10920, 1560, 3375, 285));
-    Label2[3] = make_unit(surface, 3, QStringLiteral("uF"), twips(16080, 1560));
-    Text1[capacitance] = make_field(surface, capacitance, twips(14760, 1560, 1215, 375), Label1[3], Label2[3]);
-
-    Label1[4] = make_prompt(surface, 4, QStringLiteral("Tensione secondario trasf.   ="), twips(10920, 2040, 3375, 285));
-    Label2[4] = make_unit(surface, 4, QStringLiteral("Veff"), twips(16080, 2040));
-    Text1[secondary_voltage] =
-        make_field(surface, secondary_voltage, twips(14760, 2040, 1215, 375), Label1[4], Label2[4]);
-
-    Frame1 = new QGroupBox(QStringLiteral("Frequenza di rete"), surface);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(11160, 2760, 4095, 975));
-    Frame1->setFont(bold("Courier New", 12));
+    Frame1 = place(new QGroupBox(text(design::Frame1.caption), surface), design::Frame1);
     Frame1->setBackgroundRole(QPalette::Window);
     Frame1->setAutoFillBackground(true);
-    fix_background(Frame1, QPalette::Window, light_grey);  // and so the option buttons' too
-    Option1 = make_option(Frame1, "Option1", QStringLiteral("50 Hz"), twips(120, 360, 1215, 495));
-    Option2 = make_option(Frame1, "Option2", QStringLiteral("60 Hz"), twips(2760, 360, 1215, 495));
+    fix_background(Frame1, QPalette::Window, *design::Frame1.background);  // and so the option buttons' too
+    Option1 = make_option(Frame1, design::Option1);
+    Option2 = make_option(Frame1, design::Option2);
     Option1->setChecked(true);
 
-    Command1 = make_button(surface, "Command1", QStringLiteral("Calcola"), twips(18000, 480, 1455, 615), 14.25, light_cyan);
-    Command2 = make_button(surface, "Command2", QStringLiteral("Esci"), twips(18000, 3000, 1455, 615), 15.75, red);
+    Command1 = make_button(surface, design::Command1);
+    Command2 = make_button(surface, design::Command2);
 
-    QWidget::setTabOrder(Text1[voltage], Text1[current]);
-    QWidget::setTabOrder(Text1[current], Text1[ripple]);
-    QWidget::setTabOrder(Text1[ripple], Command1);
-    QWidget::setTabOrder(Command1, Text1[capacitance]);
-    QWidget::setTabOrder(Text1[capacitance], Text1[secondary_voltage]);
-    QWidget::setTabOrder(Text1[secondary_voltage], Option1);
-    QWidget::setTabOrder(Option1, Option2);
-    QWidget::setTabOrder(Option2, Command2);
-    QWidget::setTabOrder(Command2, Picture1);
+    for (std::size_t stop = 0; stop + 1 < design::tab_order.size(); ++stop)
+        QWidget::setTabOrder(surface->findChild<QWidget *>(text(design::tab_order[stop]->name)),
+                             surface->findChild<QWidget *>(text(design::tab_order[stop + 1]->name)));
     Text1[voltage]->setFocus();
 
     Picture1->setPixmap(QPixmap::fromImage(schematic.get()));
