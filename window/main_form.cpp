@@ -64,7 +64,8 @@ void fix_background(QWidget *widget, QPalette::ColorRole role, design::Rgb backg
 template <class Widget> Widget *place(Widget *widget, const design::Control &control)
 {
     widget->setObjectName(text(control.name));
-    widget->setFont(bold(control.font));
+    if (!control.font.family.empty())
+        widget->setFont(bold(control.font));
     widget->setAccessibleName(text(control.accessible_name));
     const QRect geometry = pixels(control.place);
     if (geometry.isEmpty()) {  // sized to its caption

@@ -6,6 +6,7 @@
 #include "qt_translation.h"
 
 #include "filter.h"
+#include "segment_pixels.h"
 #include "waveform_diagram.h"
 
 #include <QAccessible>
@@ -114,6 +115,7 @@ private slots:
     void sixty_hertz_changes_only_the_capacitance();
     void reads_numbers_with_the_locales_separator();
     void draws_each_press_over_the_previous_ones();
+    void draws_exactly_the_pixels_of_the_segments();
     void keeps_the_drawing_through_minimize_resize_and_restore();
     void shows_a_long_result_from_its_first_digit();
 
@@ -423,6 +425,47 @@ void Main_form_test::draws_each_press_over_the_previous_ones()
         }
         QVERIFY(checked > 10);
     }
+}
+
+// The rule by which the browser's page writes the diagram's pixels is the
+// desktop's own: at a device pixel ratio of 1 the window shows exactly the
+// pixels for_each_pixel gives, later segments over earlier ones, and nothing
+// else in the diagram's extent.
+void Main_form_test::draws_exactly_the_pixels_of_the_segments()
+{
+    if (form->devicePixelRatio() != 1)
+        QSKIP("Qt draws a line two device pixels wide at a ratio of 2");
+    const QColor foreground = form->palette().color(QPalette::ButtonText);
+    const QColor background = form->palette().color(QPalette::Button);
+    QImage expected(window_image().size(), QImage::Format_RGB32);
+    expected.fill(background);
+
+    for (const auto &[ripple, frequency] : {std::pair{10.0, Mains_frequency::hz_50}, {0.001, Mains_frequency::hz_60},
+                                            {40.0, Mains_frequency::hz_50}, {99.0, Mains_frequency::hz_60}}) {
+        fill("12", "1", QLocale::system().toString(ripple, 'g', 6));
+        QTest::mouseClick(control<QRadioButton>(frequency == Mains_frequency::hz_50 ? QStringLiteral("Option1")
+                                                                                     : QStringLiteral("Option2")),
+                          Qt::LeftButton);
+        QCOMPARE(press(calcola()), QString());
+        const Filter_result result = compute_filter({12, 1, ripple, frequency}, ".");
+        const auto axes = axis_segments();
+        std::vector<Plot_segment> segments(axes.begin(), axes.end());
+        for (const Plot_segment &segment : waveform_segments(result.load_resistance, result.capacitance, 12, frequency))
+            segments.push_back(segment);
+        for (const Plot_segment &segment : segments)
+            for_each_pixel(segment, [&](int x, int y) {
+                expected.setPixelColor(x, y, segment.colour == Plot_colour::red ? red : foreground);
+            });
+    }
+
+    const QImage shown = window_image().convertToFormat(QImage::Format_RGB32);
+    const QRect extent(QPoint(diagram_extent.left, diagram_extent.top),
+                       QPoint(diagram_extent.right, diagram_extent.bottom));
+    int differing = 0;
+    for (int y = extent.top(); y <= extent.bottom(); ++y)
+        for (int x = extent.left(); x <= extent.right(); ++x)
+            differing += shown.pixel(x, y) != expected.pixel(x, y);
+    QCOMPARE(differing, 0);
 }
 
 void Main_form_test::keeps_the_drawing_through_minimize_resize_and_restore()
