@@ -3,10 +3,13 @@
 
 #include "filter.h"
 #include "run_time_error.h"
+#include "segment_pixels.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -173,6 +176,42 @@ TEST(WaveformSegments, ReportAHeightBeyondSixteenBitsAsOverflow)
         FAIL() << "no error";
     } catch (const Run_time_error &error) {
         EXPECT_EQ(error.kind(), Error_kind::overflow);
+    }
+}
+
+// The pixels Qt's raster engine sets for these lines, one pixel wide and
+// aliased, read from images it drew.
+TEST(ForEachPixel, SetsThePixelsTheDesktopDrawsForALine)
+{
+    using Pixels = std::set<std::pair<int, int>>;
+    const struct {
+        Plot_segment segment;
+        Pixels pixels;
+    } cases[] = {
+        {{0, 0, 3, 1}, {{0, 0}, {1, 0}, {2, 0}, {3, 1}}},
+        {{3, 1, 0, 0}, {{0, 0}, {1, 0}, {2, 0}, {3, 1}}},
+        {{0, 0, 7, 3}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 3}}},
+        {{0, 0, 11, 5}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 3}, {8, 3}, {9, 4}, {10, 4}, {11, 5}}},
+        {{0, 0, 5, -3}, {{0, 0}, {1, -1}, {2, -2}, {3, -2}, {4, -3}, {5, -3}}},
+        {{0, 0, 3, 7}, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}, {2, 6}, {3, 7}}},
+        {{0, 0, -3, -7}, {{-3, -7}, {-3, -6}, {-2, -5}, {-2, -4}, {-2, -3}, {-1, -2}, {-1, -1}, {0, 0}}},
+        {{0, 0, 5, -11},
+         {{5, -11}, {4, -10}, {4, -9}, {3, -8}, {3, -7}, {2, -6}, {2, -5}, {1, -4}, {1, -3}, {0, -2}, {0, -1}, {0, 0}}},
+        {{0, 0, 3, 3}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        {{0, 0, 3, -3}, {{0, 0}, {1, -1}, {2, -2}, {3, -3}}},
+        {{2, 2, 2, 2}, {{2, 2}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.segment.x1 << "," << c.segment.y1 << " - " << c.segment.x2 << ","
+                                        << c.segment.y2);
+        Pixels pixels;
+        int count = 0;
+        for_each_pixel(c.segment, [&](int x, int y) {
+            pixels.insert({x, y});
+            ++count;
+        });
+        EXPECT_EQ(pixels, c.pixels);
+        EXPECT_EQ(count, static_cast<int>(c.pixels.size()));  // no pixel twice
     }
 }
 
