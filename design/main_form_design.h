@@ -50,6 +50,7 @@ struct Control {
     Font font;
     std::optional<Rgb> background;     // none: the desktop's
     std::string_view accessible_name;  // what a screen reader calls it
+    bool selected = false;             // an option button selected at start
 };
 
 inline constexpr std::string_view title = "Calcolo Condensatore di filtro.";
@@ -104,7 +105,7 @@ inline constexpr std::array<Control, 5> Label2{{
 inline constexpr Control Frame1{"Frame1", Kind::frame, "Frequenza di rete", {11160, 2760, 4095, 975}, frame_font,
                                 light_grey, ""};
 inline constexpr Control Option1{"Option1", Kind::option_button, "50 Hz", {120, 360, 1215, 495}, unit_font, {},
-                                 "Frequenza di rete 50 Hz"};
+                                 "Frequenza di rete 50 Hz", true};
 inline constexpr Control Option2{"Option2", Kind::option_button, "60 Hz", {2760, 360, 1215, 495}, unit_font, {},
                                  "Frequenza di rete 60 Hz"};
 

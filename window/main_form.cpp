@@ -108,7 +108,9 @@ QPushButton *make_button(QWidget *parent, const design::Control &control)
 
 QRadioButton *make_option(QGroupBox *frame, const design::Control &control)
 {
-    return place(new QRadioButton(text(control.caption), frame), control);
+    auto *option = new QRadioButton(text(control.caption), frame);
+    option->setChecked(control.selected);
+    return place(option, control);
 }
 
 // From the desktop's icon theme, where the package puts it; else the copy
@@ -162,7 +164,6 @@ Main_form::Main_form(QWidget *parent)
     fix_background(Frame1, QPalette::Window, *design::Frame1.background);  // and so the option buttons' too
     Option1 = make_option(Frame1, design::Option1);
     Option2 = make_option(Frame1, design::Option2);
-    Option1->setChecked(true);
 
     Command1 = make_button(surface, design::Command1);
     Command2 = make_button(surface, design::Command2);

@@ -28,8 +28,8 @@ std::vector<Plot_segment> diagram_for(double voltage, double current, double rip
 std::vector<Plot_segment> of_colour(const std::vector<Plot_segment> &segments, Plot_colour colour)
 {
     std::vector<Plot_segment> chosen;
-    std::ranges::copy_if(segments, std::back_inserter(chosen),
-                         [&](const Plot_segment &segment) { return segment.colour == colour; });
+    std::copy_if(segments.begin(), segments.end(), std::back_inserter(chosen),
+                 [&](const Plot_segment &segment) { return segment.colour == colour; });
     return chosen;
 }
 
@@ -66,8 +66,9 @@ TEST(WaveformSegments, DrawTheWorkedExample)
     EXPECT_EQ(wave[201].y2, 650);  // clamped: unclamped it would be 659
     EXPECT_EQ(wave.back().x2, 1306);
     // The crest is a pixel below the curve's start: sin(100 a) is a hair below 1.
-    const auto highest = std::ranges::min(wave, {}, &Plot_segment::y2);
-    EXPECT_EQ(highest.y2, 351);
+    const auto highest = std::min_element(wave.begin(), wave.end(),
+                                          [](const Plot_segment &a, const Plot_segment &b) { return a.y2 < b.y2; });
+    EXPECT_EQ(highest->y2, 351);
 }
 
 TEST(WaveformSegments, StopTheCurveWhereTheNextHalfWaveCatchesUp)

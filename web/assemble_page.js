@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// Builds the browser edition's one file from the window's design: the
+// controls as HTML at the design's places, the page's styles, the schematic
+// and the icon as data, the core (compiled to WebAssembly, inline) and the
+// page's script. A Content-Security-Policy lets the page run its own inline
+// code and nothing else: no network, no other origin.
+//
+// usage: node assemble_page.js DESIGN_PROGRAM CORE_SCRIPT PAGE_SCRIPT PAGE_STYLE SCHEMATIC ICON OUTPUT
+'use strict';
+
+const { execFileSync } = require('child_process');
+const crypto = require('crypto');
+const fs = require('fs');
+
+const [designProgram, coreScript, pageScript, pageStyle, schematic, icon, output] = process.argv.slice(2);
+const design = JSON.parse(execFileSync(process.execPath, [designProgram], { encoding: 'utf8' }));
+
+const html = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+const selector = (name) => '#' + name.replace(/[()]/g, (c) => '\\' + c);
+const dataUrl = (file, type) => `data:${type};base64,${fs.readFileSync(file).toString('base64')}`;
+
+const byName = new Map(design.controls.map((control) => [control.name, control]));
+const extent = design.extent;
+
+// Each control's place, size and font; and the design's fixed colours with
+// dark ink on them.
+function style(control) {
+    const rules = [`left: ${control.left}px`, `top: ${control.top}px`];
+    if (control.width)
+        rules.push(`width: ${control.width}px`, `height: ${control.height}px`);
+    if (control.font)
+        rules.push(`font-family: "${control.font.family}", "${control.font.standIn}"`, `font-size: ${control.font.points}pt`);
+    if (control.background)
+        rules.push(`background: ${control.background}`, `color: ${design.colours.ink}`);
+    if (control.kind === 'push_button')
+        rules.push(`border-color: ${design.colours.bevelLight} ${design.colours.bevelShade} ${design.colours.bevelShade} ${design.colours.bevelLight}`);
+    if (control.kind === 'option_button')
+        rules.push(`color: ${design.colours.ink}`);
+    let css = `${selector(control.name)} { ${rules.join('; ')}; }\n`;
+    if (control.kind === 'frame')
+        css += `${selector(control.name)} legend { font-family: "${control.font.family}", "${control.font.standIn}"; font-size: ${control.font.points}pt; }\n`;
+    return css;
+}
+
+function markup(control) {
+    const id = html(control.name);
+    const name = html(control.accessibleName);
+    switch (control.kind) {
+    case 'image_box':
+        return `<div id="${id}" class="image_box" tabindex="0" role="img" aria-label="${name}"><img src="${dataUrl(schematic, 'image/png')}" alt=""></div>`;
+    case 'label':
+        return `<span id="${id}" class="label">${html(control.caption)}</span>`;
+    case 'text_box':
+        return `<input id="${id}" class="text_box" type="text" value="${html(control.caption)}" aria-label="${name}" autocomplete="off" spellcheck="false">`;
+    case 'option_button':
+        return `<label id="${id}" class="option_button"><input type="radio" name="${html(control.parent)}" aria-label="${name}"${control.selected ? ' checked' : ''}>${html(control.caption)}</label>`;
+    case 'push_button':
+        return `<button id="${id}" class="push_button" type="button">${html(control.caption)}</button>`;
+    }
+    throw new Error(`no markup for ${control.kind}`);
+}
+
+// The focus goes round the controls in the order of the page: first what
+// takes no focus, then the design's tab order; the option buttons within
+// their frame, where the first of them stands in that order.
+const focusable = new Set(design.tabOrder);
+const body = [];
+for (const control of design.controls)
+    if (!focusable.has(control.name) && !control.parent && control.kind !== 'frame')
+        body.push(markup(control));
+const width = extent.right - extent.left + 1;
+const height = extent.bottom - extent.top + 1;
+body.push(`<canvas id="diagram" width="${width}" height="${height}" aria-hidden="true"></canvas>`);
+const framesDone = new Set();
+for (const name of design.tabOrder) {
+    const control = byName.get(name);
+    if (!control.parent) {
+        body.push(markup(control));
+    } else if (!framesDone.has(control.parent)) {
+        framesDone.add(control.parent);
+        const frame = byName.get(control.parent);
+        const options = design.controls.filter((each) => each.parent === frame.name).map(markup);
+        body.push(`<fieldset id="${html(frame.name)}" class="frame"><legend>${html(frame.caption)}</legend>${options.join('')}</fieldset>`);
+    }
+}
+
+const right = Math.max(extent.right + 1, ...design.controls.filter((c) => !c.parent).map((c) => c.left + c.width));
+const bottom = Math.max(extent.bottom + 1, ...design.controls.filter((c) => !c.parent).map((c) => c.top + c.height));
+const styles = fs.readFileSync(pageStyle, 'utf8')
+    + `:root { --bevel-light: ${design.colours.bevelLight}; --bevel-shade: ${design.colours.bevelShade}; }\n`
+    + `#Main_form { width: ${right}px; height: ${bottom}px; }\n`
+    + `#diagram { left: ${extent.left}px; top: ${extent.top}px; width: ${width}px; height: ${height}px; }\n`
+    + design.controls.map(style).join('');
+const scripts = [fs.readFileSync(coreScript, 'utf8'), fs.readFileSync(pageScript, 'utf8')];
+if (scripts.some((script) => /<\/script/i.test(script)))
+    throw new Error('a script would end its own element');
+
+const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+// 'wasm-unsafe-eval' lets the core compile its WebAssembly, and nothing else.
+const policy = [
+    "default-src 'none'",
+    `script-src ${scripts.map(hash).join(' ')} 'wasm-unsafe-eval'`,
+    `style-src ${hash(styles)}`,
+    'img-src data:',
+    "base-uri 'none'",
+    "form-action 'none'",
+].join('; ');
+
+const page = `<!DOCTYPE html>
+<html lang="it">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="${policy}">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>${html(design.title)}</title>
+<link rel="icon" href="${dataUrl(icon, 'image/png')}">
+<style>${styles}</style>
+</head>
+<body>
+<main id="Main_form">
+${body.join('\n')}
+</main>
+<dialog id="failure" aria-labelledby="failure_error" aria-describedby="failure_cause">
+<p>${html(design.title)}</p>
+<p id="failure_error" class="error"></p>
+<p id="failure_cause"></p>
+<form><button id="failure_ok" type="button">OK</button></form>
+</dialog>
+${scripts.map((script) => `<script>${script}</script>`).join('\n')}
+</body>
+</html>
+`;
+fs.writeFileSync(output, page);

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// Writes the window's design as JSON, for the page to be built from it:
+// run by Node at build time.
+#include "main_form_design.h"
+#include "waveform_diagram.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string quoted(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            json += '\\';
+        json += c;
+    }
+    return json + '"';
+}
+
+std::string colour(design::Rgb rgb)
+{
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+    return quoted(hex);
+}
+
+std::string_view kind_name(design::Kind kind)
+{
+    switch (kind) {
+    case design::Kind::image_box: return "image_box";
+    case design::Kind::label: return "label";
+    case design::Kind::text_box: return "text_box";
+    case design::Kind::frame: return "frame";
+    case design::Kind::option_button: return "option_button";
+    case design::Kind::push_button: return "push_button";
+    }
+    return "";
+}
+
+// Places in pixels, as the Qt window takes them: twips divided by 15.
+std::string control(const design::Control &control, std::string_view parent)
+{
+    const auto pixels = [](int twips) { return std::to_string(twips / design::twips_per_pixel); };
+    std::string json = "{\"name\": " + quoted(control.name) + ", \"kind\": " + quoted(kind_name(control.kind))
+                       + ", \"caption\": " + quoted(control.caption) + ", \"parent\": " + quoted(parent)
+                       + ", \"left\": " + pixels(control.place.left) + ", \"top\": " + pixels(control.place.top)
+                       + ", \"width\": " + pixels(control.place.width) + ", \"height\": "
+                       + pixels(control.place.height);
+    if (!control.font.family.empty())
+        json += ", \"font\": {\"family\": " + quoted(control.font.family) + ", \"standIn\": "
+                + quoted(control.font.stand_in) + ", \"points\": " + std::to_string(control.font.points) + "}";
+    if (control.background)
+        json += ", \"background\": " + colour(*control.background);
+    return json + ", \"accessibleName\": " + quoted(control.accessible_name)
+           + ", \"selected\": " + (control.selected ? "true" : "false") + "}";
+}
+
+} // namespace
+
+int main()
+{
+    std::string json = "{\n\"title\": " + quoted(design::title) + ",\n";
+    json += "\"extent\": {\"left\": " + std::to_string(diagram_extent.left) + ", \"top\": "
+            + std::to_string(diagram_extent.top) + ", \"right\": " + std::to_string(diagram_extent.right)
+            + ", \"bottom\": " + std::to_string(diagram_extent.bottom) + "},\n";
+    json += "\"colours\": {\"ink\": " + colour(design::ink) + ", \"bevelLight\": " + colour(design::bevel_light)
+            + ", \"bevelShade\": " + colour(design::bevel_shade) + "},\n";
+
+    json += "\"controls\": [\n" + control(design::Picture1, "");
+    for (const auto *row : {&design::Label1, &design::Text1, &design::Label2})
+        for (const design::Control &each : *row)
+            json += ",\n" + control(each, "");
+    json += ",\n" + control(design::Frame1, "");
+    json += ",\n" + control(design::Option1, design::Frame1.name);
+    json += ",\n" + control(design::Option2, design::Frame1.name);
+    json += ",\n" + control(design::Command1, "");
+    json += ",\n" + control(design::Command2, "") + "\n],\n";
+
+    json += "\"tabOrder\": [";
+    for (std::size_t stop = 0; stop < design::tab_order.size(); ++stop)
+        json += (stop ? ", " : "") + quoted(design::tab_order[stop]->name);
+    json += "]\n}\n";
+    std::fputs(json.c_str(), stdout);
+}

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+// Everything the core shows for many generated inputs, one line each: the
+// numbers read, the result texts or the failure with its report, and a
+// digest of the diagram's segments and of their pixels. Built for the
+// desktop and for WebAssembly, both must write the same bytes.
+//
+// usage: core_outputs [COUNT]
+#include "failure_report.h"
+#include "filter.h"
+#include "number_text.h"
+#include "run_time_error.h"
+#include "segment_pixels.h"
+#include "waveform_diagram.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace {
+
+// Portable across standard libraries: the engine's numbers are fixed by the
+// standard, the distributions are not, so none is used.
+std::mt19937 engine(20261211);
+unsigned below(unsigned bound) { return engine() % bound; }
+
+std::string digits(unsigned most)
+{
+    std::string text;
+    for (unsigned count = 1 + below(most); count > 0; --count)
+        text += static_cast<char>('0' + below(10));
+    return text;
+}
+
+// A field's text: mostly numbers, in every form read_number accepts, with
+// either separator; sometimes blanks, letters, huge or tiny exponents. (One
+// draw per statement: the order of evaluation within an expression is the
+// compiler's.)
+std::string field_text(std::string_view separator)
+{
+    switch (below(12)) {
+    case 0: return " ";
+    case 1: return "12x";
+    case 2: return "1e" + std::to_string(below(700));
+    case 3: return "-" + digits(3);
+    default: break;
+    }
+    std::string text = below(8) == 0 ? " " : "";
+    text += digits(4);
+    if (below(2)) {
+        const bool other_separator = below(10) == 0;
+        text += other_separator ? (separator == "," ? "." : ",") : separator;
+        text += digits(6);
+    }
+    if (below(6) == 0) {
+        text += below(2) ? "e-" : "e";
+        text += std::to_string(below(12));
+    }
+    return text;
+}
+
+struct Digest {
+    std::uint64_t value = 1469598103934665603u;  // FNV-1a
+    void add(std::int64_t number)
+    {
+        for (int byte = 0; byte < 8; ++byte) {
+            value ^= static_cast<std::uint64_t>(number >> (8 * byte)) & 0xff;
+            value *= 1099511628211u;
+        }
+    }
+};
+
+std::string bits(double value)
+{
+    std::uint64_t pattern = 0;
+    std::memcpy(&pattern, &value, sizeof pattern);
+    char hex[20];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(pattern));
+    return hex;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int count = argc > 1 ? std::atoi(argv[1]) : 20000;
+    for (int input = 0; input < count; ++input) {
+        const std::string_view separator = below(2) ? "," : ".";
+        std::string texts[3];
+        texts[voltage] = field_text(separator);
+        texts[current] = field_text(separator);
+        // The ripple mostly between 0 and 100 percent, where diagrams are drawn.
+        if (below(3)) {
+            texts[ripple] = std::to_string(below(100));
+            texts[ripple] += separator;
+            texts[ripple] += digits(3);
+        } else {
+            texts[ripple] = field_text(separator);
+        }
+        const auto frequency = below(2) ? Mains_frequency::hz_50 : Mains_frequency::hz_60;
+        std::string line = "[" + texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + std::string(separator) + "|"
+                           + (frequency == Mains_frequency::hz_50 ? "50" : "60") + "] ";
+
+        std::optional<Field> field_being_read;
+        try {
+            double numbers[3];
+            for (const Field field : {voltage, current, ripple}) {
+                field_being_read = field;
+                numbers[field] = read_number(texts[field], separator);
+                line += bits(numbers[field]) + " ";
+            }
+            field_being_read.reset();
+            const Filter_result result = compute_filter({numbers[0], numbers[1], numbers[2], frequency}, separator);
+            line += "'" + result.capacitance_text + "' '" + result.secondary_text + "' ";
+
+            Digest segments;
+            Digest pixels;
+            for (const Plot_segment &segment :
+                 waveform_segments(result.load_resistance, result.capacitance, numbers[0], frequency)) {
+                for (const int coordinate : {segment.x1, segment.y1, segment.x2, segment.y2})
+                    segments.add(coordinate);
+                segments.add(segment.colour == Plot_colour::red);
+                for_each_pixel(segment, [&](int x, int y) { pixels.add(x * 4096 + y); });
+            }
+            line += std::to_string(segments.value) + " " + std::to_string(pixels.value);
+        } catch (const Run_time_error &error) {
+            const Failure_report report = describe_failure(
+                error.kind(), field_being_read, field_being_read ? texts[*field_being_read] : "", separator);
+            line += std::string(to_string(error.kind())) + " " + report.error + " " + report.cause;
+        }
+        std::puts(line.c_str());
+    }
+}
