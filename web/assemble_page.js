@@ -5,14 +5,14 @@
 // page's script. A Content-Security-Policy lets the page run its own inline
 // code and nothing else: no network, no other origin.
 //
-// usage: node assemble_page.js DESIGN_PROGRAM CORE_SCRIPT PAGE_SCRIPT PAGE_STYLE SCHEMATIC ICON OUTPUT
+// usage: node assemble_page.js DESIGN_PROGRAM CORE_SCRIPT CORE_WASM PAGE_SCRIPT PAGE_STYLE SCHEMATIC ICON OUTPUT
 'use strict';
 
 const { execFileSync } = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
 
-const [designProgram, coreScript, pageScript, pageStyle, schematic, icon, output] = process.argv.slice(2);
+const [designProgram, coreScript, coreWasm, pageScript, pageStyle, schematic, icon, output] = process.argv.slice(2);
 const design = JSON.parse(execFileSync(process.execPath, [designProgram], { encoding: 'utf8' }));
 
 const html = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
@@ -91,7 +91,9 @@ const styles = fs.readFileSync(pageStyle, 'utf8')
     + `#Main_form { width: ${right}px; height: ${bottom}px; }\n`
     + `#diagram { left: ${extent.left}px; top: ${extent.top}px; width: ${width}px; height: ${height}px; }\n`
     + design.controls.map(style).join('');
-const scripts = [fs.readFileSync(coreScript, 'utf8'), fs.readFileSync(pageScript, 'utf8')];
+// The core's WebAssembly, for the page's script to hand to create_core.
+const coreBytes = `const core_webassembly = '${fs.readFileSync(coreWasm).toString('base64')}';\n`;
+const scripts = [fs.readFileSync(coreScript, 'utf8'), coreBytes + fs.readFileSync(pageScript, 'utf8')];
 if (scripts.some((script) => /<\/script/i.test(script)))
     throw new Error('a script would end its own element');
 

@@ -20,7 +20,9 @@
         .formatToParts(1.5)
         .find((part) => part.type === 'decimal').value;
 
-    const core = create_core();
+    const core = create_core({
+        wasmBinary: Uint8Array.from(atob(core_webassembly), (character) => character.charCodeAt(0)),
+    });
 
     // The page's text colour, for the diagram's foreground, as 0xRRGGBB.
     function textColour() {
@@ -65,7 +67,11 @@
         failure.showModal();
     }
 
+    // While a press waits for the core (on the page's first press, the core
+    // may still be compiling) the window is busy.
     async function calcola() {
+        const form = byId('Main_form');
+        form.setAttribute('aria-busy', 'true');
         const instance = await core;
         const ready = instance.ccall('press_calcola', 'number',
             ['string', 'string', 'string', 'number', 'string', 'number', 'number'],
@@ -79,6 +85,7 @@
         } else {
             report(instance);
         }
+        form.removeAttribute('aria-busy');
     }
 
     // The browser closes only a page a script opened; any other shows that
@@ -94,6 +101,10 @@
     }
 
     byId('failure_ok').addEventListener('click', () => failure.close());
+    // Whatever takes the focus is scrolled into view, whole, as on the desktop.
+    byId('Main_form').addEventListener('focusin', (event) => {
+        event.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    });
     calcolaButton.addEventListener('click', calcola);
     esciButton.addEventListener('click', esci);
     // Neither button is the window's default: Enter triggers nothing (Space does).
