@@ -2,8 +2,11 @@
 // The core work of one press of "Calcola" (calculation, texts, axes and
 // diagram), and beside it a baseline that only makes the transcendental calls
 // that work cannot avoid: the same sin, pow, sqrt, atan and log calls on the
-// same arguments. Their ratio is the core's own overhead.
+// same arguments, to the reproducible functions the core uses. Their ratio is
+// the core's own overhead; a third line times the platform's own functions,
+// for what reproducibility costs.
 #include "filter.h"
+#include "reproducible_math.h"
 #include "waveform_diagram.h"
 
 #include <benchmark/benchmark.h>
@@ -36,8 +39,13 @@ void one_press(benchmark::State &state)
 }
 BENCHMARK(one_press);
 
-void transcendental_baseline(benchmark::State &state)
+// The same calls to the reproducible functions, or to the platform's.
+template <bool reproducible_calls> void transcendental_baseline(benchmark::State &state)
 {
+    const auto sin = [](double x) { return reproducible_calls ? reproducible::sin(x) : std::sin(x); };
+    const auto pow = [](double x, double y) { return reproducible_calls ? reproducible::pow(x, y) : std::pow(x, y); };
+    const auto atan = [](double x) { return reproducible_calls ? reproducible::atan(x) : std::atan(x); };
+    const auto log = [](double x) { return reproducible_calls ? reproducible::log(x) : std::log(x); };
     const Filter_result result = compute_filter(worked_example, ",");
     const double time_constant = result.load_resistance * result.capacitance;
     const double k = result.ripple_factor;
@@ -45,25 +53,26 @@ void transcendental_baseline(benchmark::State &state)
     const double dt = 0.005 / 102;
     const int discharge_steps = 173;  // red segments of the worked example
     for (auto _ : state) {
-        double sum = std::atan(k / std::sqrt(-k * k + 1)) + std::log(k);
+        double sum = atan(k / std::sqrt(-k * k + 1)) + log(k);
         for (const int steps : {202, 201}) {
             double angle = 0;
             for (int i = 0; i < steps; ++i) {
                 angle += angle_step;
                 benchmark::DoNotOptimize(angle);
-                sum += std::sin(angle);
+                sum += sin(angle);
             }
         }
         double t = 0;
         for (int i = 0; i < discharge_steps; ++i) {
             t += dt;
             benchmark::DoNotOptimize(t);
-            sum += std::pow(2.718282, -t / time_constant);
+            sum += pow(2.718282, -t / time_constant);
         }
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(transcendental_baseline);
+BENCHMARK(transcendental_baseline<true>)->Name("transcendental_baseline");
+BENCHMARK(transcendental_baseline<false>)->Name("platform_transcendentals");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "reproducible_math.h"
 #include "run_time_error.h"
 
 #include <cmath>
@@ -46,10 +47,10 @@ inline double natural_log(double x)
 {
     if (x <= 0)
         throw Run_time_error(Error_kind::invalid_argument);
-    return std::log(x);
+    return reproducible::log(x);
 }
 
-inline double power(double base, double exponent) { return finite(std::pow(base, exponent)); }
+inline double power(double base, double exponent) { return finite(reproducible::pow(base, exponent)); }
 
 // A whole number into a 16-bit signed integer; out of its range is an
 // overflow, never a wrapped value.

@@ -3,6 +3,7 @@
 
 #include "checked_arithmetic.h"
 #include "number_text.h"
+#include "reproducible_math.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ Filter_result compute_filter(const Filter_inputs &inputs, std::string_view decim
     // The time from zero to k of the crest is arcsin(k), written as
     // arctan(k / sqrt(1 - k^2)); the radicand is built as -k*k + 1.
     const double s = square_root(add(multiply(-k, k), 1));
-    const double phi = std::atan(divide(k, s));
+    const double phi = reproducible::atan(divide(k, s));
     const double q = quarter_period_ms(inputs.frequency);
     result.discharge_time = divide(add(divide(multiply(phi, q), rounded_half_pi), q), 1000);
 

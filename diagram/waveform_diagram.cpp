@@ -2,6 +2,7 @@
 #include "waveform_diagram.h"
 
 #include "checked_arithmetic.h"
+#include "reproducible_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ double time_step(Mains_frequency frequency)
 // angle times a constant cannot fault: no checks needed here.
 int wave_height(double angle)
 {
-    return time_axis_y - static_cast<int>(std::sin(angle) * amplitude);
+    return time_axis_y - static_cast<int>(reproducible::sin(angle) * amplitude);
 }
 
 // 202 + 201 steps of the two half-waves, at most 102 + 99 of the discharge.

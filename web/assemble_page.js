@@ -2,8 +2,10 @@
 // Builds the browser edition's one file from the window's design: the
 // controls as HTML at the design's places, the page's styles, the schematic
 // and the icon as data, the core (compiled to WebAssembly, inline) and the
-// page's script. A Content-Security-Policy lets the page run its own inline
-// code and nothing else: no network, no other origin.
+// page's script. The core's WebAssembly stands as base64 in a data block,
+// which the browser keeps as text and never runs. A Content-Security-Policy
+// lets the page run its own inline code and nothing else: no network, no
+// other origin.
 //
 // usage: node assemble_page.js DESIGN_PROGRAM CORE_SCRIPT CORE_WASM PAGE_SCRIPT PAGE_STYLE SCHEMATIC ICON OUTPUT
 'use strict';
@@ -42,6 +44,9 @@ function style(control) {
     return css;
 }
 
+// At start the focus is in the first control of the tab order.
+const startsWithFocus = (control) => (control.name === design.tabOrder[0] ? ' autofocus' : '');
+
 function markup(control) {
     const id = html(control.name);
     const name = html(control.accessibleName);
@@ -51,7 +56,7 @@ function markup(control) {
     case 'label':
         return `<span id="${id}" class="label">${html(control.caption)}</span>`;
     case 'text_box':
-        return `<input id="${id}" class="text_box" type="text" value="${html(control.caption)}" aria-label="${name}" autocomplete="off" spellcheck="false">`;
+        return `<input id="${id}" class="text_box" type="text" value="${html(control.caption)}" aria-label="${name}" autocomplete="off" spellcheck="false"${startsWithFocus(control)}>`;
     case 'option_button':
         return `<label id="${id}" class="option_button"><input type="radio" name="${html(control.parent)}" aria-label="${name}"${control.selected ? ' checked' : ''}>${html(control.caption)}</label>`;
     case 'push_button':
@@ -91,9 +96,7 @@ const styles = fs.readFileSync(pageStyle, 'utf8')
     + `#Main_form { width: ${right}px; height: ${bottom}px; }\n`
     + `#diagram { left: ${extent.left}px; top: ${extent.top}px; width: ${width}px; height: ${height}px; }\n`
     + design.controls.map(style).join('');
-// The core's WebAssembly, for the page's script to hand to create_core.
-const coreBytes = `const core_webassembly = '${fs.readFileSync(coreWasm).toString('base64')}';\n`;
-const scripts = [fs.readFileSync(coreScript, 'utf8'), coreBytes + fs.readFileSync(pageScript, 'utf8')];
+const scripts = [fs.readFileSync(coreScript, 'utf8'), fs.readFileSync(pageScript, 'utf8')];
 if (scripts.some((script) => /<\/script/i.test(script)))
     throw new Error('a script would end its own element');
 
@@ -128,6 +131,7 @@ ${body.join('\n')}
 <p id="failure_cause"></p>
 <form><button id="failure_ok" type="button">OK</button></form>
 </dialog>
+<script id="core_webassembly" type="application/wasm;base64">${fs.readFileSync(coreWasm).toString('base64')}</script>
 ${scripts.map((script) => `<script>${script}</script>`).join('\n')}
 </body>
 </html>

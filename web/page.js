@@ -15,13 +15,18 @@
     const canvas = byId('diagram');
     const failure = byId('failure');
 
-    // The user's decimal separator, from the browser's language.
-    const decimalSeparator = new Intl.NumberFormat(navigator.language)
-        .formatToParts(1.5)
-        .find((part) => part.type === 'decimal').value;
-
-    const core = create_core({
-        wasmBinary: Uint8Array.from(atob(core_webassembly), (character) => character.charCodeAt(0)),
+    // The core, and the user's decimal separator from the browser's language,
+    // are made once the page has painted its first frame with the focus in
+    // the voltage field: the window shows before its engine starts.
+    const engine = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))).then(async () => {
+        const decimalSeparator = new Intl.NumberFormat(navigator.language)
+            .formatToParts(1.5)
+            .find((part) => part.type === 'decimal').value;
+        const text = atob(byId('core_webassembly').textContent);
+        const bytes = new Uint8Array(text.length);
+        for (let at = 0; at < text.length; ++at)
+            bytes[at] = text.charCodeAt(at);
+        return { decimalSeparator, core: await create_core({ wasmBinary: bytes }) };
     });
 
     // The page's text colour, for the diagram's foreground, as 0xRRGGBB.
@@ -72,7 +77,7 @@
     async function calcola() {
         const form = byId('Main_form');
         form.setAttribute('aria-busy', 'true');
-        const instance = await core;
+        const { decimalSeparator, core: instance } = await engine;
         const ready = instance.ccall('press_calcola', 'number',
             ['string', 'string', 'string', 'number', 'string', 'number', 'number'],
             [fields[0].value, fields[1].value, fields[2].value, option1.checked ? 1 : 0, decimalSeparator,
@@ -107,6 +112,9 @@
     });
     calcolaButton.addEventListener('click', calcola);
     esciButton.addEventListener('click', esci);
+    // The voltage field has the focus at start: autofocus gives it for the
+    // first frame where the browser allows, this on every other load.
+    fields[0].focus();
     // Neither button is the window's default: Enter triggers nothing (Space does).
     for (const button of [calcolaButton, esciButton]) {
         button.addEventListener('keydown', (event) => {
@@ -114,5 +122,4 @@
                 event.preventDefault();
         });
     }
-    fields[0].focus();
 })();

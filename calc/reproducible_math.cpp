@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+#include "reproducible_math.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+// A double-double is the unevaluated sum hi + lo with |lo| at most half an
+// ulp of hi. The error-free transformations below are exact in IEEE-754
+// arithmetic as long as the compiler neither fuses nor reorders them: the
+// build turns contraction off, and no fast-math is used.
+namespace {
+
+struct Double_double {
+    double hi = 0;
+    double lo = 0;
+};
+
+// a + b exactly, as a double-double.
+Double_double two_sum(double a, double b)
+{
+    const double sum = a + b;
+    const double b_part = sum - a;
+    return {sum, (a - (sum - b_part)) + (b - b_part)};
+}
+
+// a + b exactly, for |a| >= |b|.
+Double_double quick_two_sum(double a, double b)
+{
+    const double sum = a + b;
+    return {sum, b - (sum - a)};
+}
+
+// a into two halves of 26 bits each (Veltkamp), so that products of halves
+// are exact.
+Double_double split(double a)
+{
+    const double scaled = 134217729.0 * a;  // 2^27 + 1
+    const double high = scaled - (scaled - a);
+    return {high, a - high};
+}
+
+// a * b exactly (Dekker), without a fused multiply-add.
+Double_double two_product(double a, double b)
+{
+    const double product = a * b;
+    const Double_double x = split(a);
+    const Double_double y = split(b);
+    return {product, ((x.hi * y.hi - product) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+}
+
+Double_double operator+(Double_double a, Double_double b)
+{
+    Double_double sum = two_sum(a.hi, b.hi);
+    const Double_double low = two_sum(a.lo, b.lo);
+    sum.lo += low.hi;
+    sum = quick_two_sum(sum.hi, sum.lo);
+    sum.lo += low.lo;
+    return quick_two_sum(sum.hi, sum.lo);
+}
+
+Double_double operator-(Double_double a) { return {-a.hi, -a.lo}; }
+Double_double operator-(Double_double a, Double_double b) { return a + -b; }
+
+Double_double operator*(Double_double a, Double_double b)
+{
+    Double_double product = two_product(a.hi, b.hi);
+    product.lo += a.hi * b.lo + a.lo * b.hi;
+    return quick_two_sum(product.hi, product.lo);
+}
+
+Double_double operator/(Double_double a, Double_double b)
+{
+    const double first = a.hi / b.hi;
+    Double_double rest = a - b * Double_double{first};
+    const double second = rest.hi / b.hi;
+    rest = rest - b * Double_double{second};
+    const double third = rest.hi / b.hi;
+    return quick_two_sum(first, second) + Double_double{third};
+}
+
+Double_double square_root(Double_double a)
+{
+    if (a.hi <= 0)
+        return {};
+    const double root = std::sqrt(a.hi);  // correctly rounded by IEEE-754
+    const Double_double correction = (a - two_product(root, root)) / Double_double{2 * root};
+    return quick_two_sum(root, correction.hi);
+}
+
+Double_double scaled(Double_double a, int exponent)
+{
+    return {std::ldexp(a.hi, exponent), std::ldexp(a.lo, exponent)};
+}
+
+// Constants to about 160 bits, as three doubles whose sum they are.
+constexpr double half_pi[] = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, -0x1.f1976b7ed8fbcp-110};
+constexpr double ln2[] = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56, 0x1.7b57a079a1934p-111};
+
+// k times a three-part constant, to double-double precision.
+Double_double multiple(double k, const double (&constant)[3])
+{
+    return (two_product(k, constant[0]) + two_product(k, constant[1])) + Double_double{k * constant[2]};
+}
+
+// The coefficients of a series, made once: term(i) for i < count.
+template <std::size_t count, class Term> std::array<Double_double, count> coefficients(Term term)
+{
+    std::array<Double_double, count> table;
+    for (std::size_t i = 0; i < count; ++i)
+        table[i] = term(static_cast<double>(i));
+    return table;
+}
+
+// sum of coefficient[i] * z^i, by Horner's rule.
+template <std::size_t count> Double_double series(const std::array<Double_double, count> &coefficient, Double_double z)
+{
+    Double_double sum = coefficient[count - 1];
+    for (std::size_t i = count - 1; i-- > 0;)
+        sum = sum * z + coefficient[i];
+    return sum;
+}
+
+// 1 / (2i + 1): atanh(s) = s * sum z^i / (2i + 1) with z = s^2, and
+// atan(y) = y * sum (-z)^i / (2i + 1) with z = y^2.
+const auto &odd_reciprocals()
+{
+    static const auto table =
+        coefficients<24>([](double i) { return Double_double{1} / Double_double{2 * i + 1}; });
+    return table;
+}
+
+Double_double log_of(double x)
+{
+    int exponent = 0;
+    double mantissa = std::frexp(x, &exponent);  // in [0.5, 1)
+    if (mantissa < 0x1.6a09e667f3bcdp-1) {       // below sqrt(1/2): into [sqrt(1/2), sqrt(2))
+        mantissa *= 2;
+        --exponent;
+    }
+    // log m = 2 atanh s, s = (m - 1) / (m + 1), |s| <= 0.172; m - 1 is exact.
+    const Double_double s = Double_double{mantissa - 1} / two_sum(mantissa, 1);
+    const Double_double log_mantissa = Double_double{2} * s * series(odd_reciprocals(), s * s);
+    return multiple(exponent, ln2) + log_mantissa;
+}
+
+// exp z for z below about 709.78; 0 far below -745.
+Double_double exp_of(Double_double z)
+{
+    if (z.hi < -746)
+        return {};
+    if (z.hi > 710)
+        return {std::numeric_limits<double>::infinity(), 0};
+    // z = k ln 2 + r, |r| <= ln 2 / 2; exp r = (1 + e)^1024 with e = expm1(r / 1024).
+    const double k = std::nearbyint(z.hi / ln2[0]);
+    const Double_double r = scaled(z - multiple(k, ln2), -10);
+    static const auto inverse_factorials = coefficients<11>([](double i) {
+        Double_double factorial{1};
+        for (double n = 2; n <= i + 1; ++n)
+            factorial = factorial * Double_double{n};
+        return Double_double{1} / factorial;  // 1 / (i + 1)!
+    });
+    Double_double e = r * series(inverse_factorials, r);
+    for (int squaring = 0; squaring < 10; ++squaring)
+        e = Double_double{2} * e + e * e;  // (1 + e)^2 - 1
+    const Double_double result = Double_double{1} + e;
+    return scaled(result, static_cast<int>(k));
+}
+
+// sin r and cos r for |r| <= pi/4.
+Double_double sin_near_zero(Double_double r)
+{
+    static const auto table = coefficients<16>([](double i) {
+        Double_double factorial{1};
+        for (double n = 2; n <= 2 * i + 1; ++n)
+            factorial = factorial * Double_double{n};
+        return Double_double{std::fmod(i, 2) == 0 ? 1.0 : -1.0} / factorial;  // (-1)^i / (2i + 1)!
+    });
+    return r * series(table, r * r);
+}
+
+Double_double cos_near_zero(Double_double r)
+{
+    static const auto table = coefficients<16>([](double i) {
+        Double_double factorial{1};
+        for (double n = 2; n <= 2 * i; ++n)
+            factorial = factorial * Double_double{n};
+        return Double_double{std::fmod(i, 2) == 0 ? 1.0 : -1.0} / factorial;  // (-1)^i / (2i)!
+    });
+    return series(table, r * r);
+}
+
+} // namespace
+
+namespace reproducible {
+
+double log(double x)
+{
+    return log_of(x).hi;
+}
+
+double atan(double x)
+{
+    if (x < 0)
+        return -atan(-x);
+    // Beyond 1, atan x = pi/2 - atan(1/x).
+    const bool reciprocal = x > 1;
+    Double_double y = reciprocal ? Double_double{1} / Double_double{x} : Double_double{x};
+    // Three halvings, atan y = 2 atan(y / (1 + sqrt(1 + y^2))), bring y below 0.1.
+    for (int halving = 0; halving < 3; ++halving)
+        y = y / (Double_double{1} + square_root(Double_double{1} + y * y));
+    static const auto alternating = [] {
+        auto table = odd_reciprocals();
+        for (std::size_t i = 1; i < table.size(); i += 2)
+            table[i] = -table[i];
+        return table;
+    }();
+    Double_double angle = scaled(y * series(alternating, y * y), 3);
+    if (reciprocal)
+        angle = multiple(1, half_pi) - angle;
+    return angle.hi;
+}
+
+double sin(double x)
+{
+    // x = k pi/2 + r, |r| <= pi/4.
+    const double k = std::nearbyint(x / half_pi[0]);
+    const Double_double r = Double_double{x} - multiple(k, half_pi);
+    const long quadrant = static_cast<long>(k) & 3;
+    const Double_double value = quadrant % 2 == 0 ? sin_near_zero(r) : cos_near_zero(r);
+    return quadrant < 2 ? value.hi : -value.hi;
+}
+
+double pow(double x, double y)
+{
+    // The diagram raises one base to many powers: its logarithm is kept.
+    thread_local double last_x = 1;
+    thread_local Double_double last_log{};
+    if (x != last_x) {
+        last_log = log_of(x);
+        last_x = x;
+    }
+    return exp_of(last_log * Double_double{y}).hi;
+}
+
+} // namespace reproducible
