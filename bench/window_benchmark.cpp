@@ -12,6 +12,7 @@
 // repaint covered. The parent also times the whole process, from spawning it
 // to its report of the first paint. The platform is whatever QT_QPA_PLATFORM
 // says: the offscreen one on a 1920 x 1080 screen unless it is set.
+#include "font_configuration.h"
 #include "main_form.h"
 #include "offscreen_screen.h"
 #include "process_memory.h"
@@ -78,6 +79,10 @@ private:
 
 int run_child(const std::string &kind, const Clock::time_point started, int argc, char **argv)
 {
+    // As the program's main does.
+    std::jthread font_configuration;
+    if (kind == "form")
+        font_configuration = load_font_configuration();
     QApplication application(argc, argv);
     std::unique_ptr<QWidget> window;
     QPushButton *button = nullptr;

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -17,8 +18,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <future>
+#include <vector>
 
 namespace {
 
@@ -39,9 +42,14 @@ QRect pixels(design::Place place)
     return {place.left / per_pixel, place.top / per_pixel, place.width / per_pixel, place.height / per_pixel};
 }
 
+// The design's family, or where the desktop has not got it its
+// metric-compatible stand-in, named outright: that spares Qt a search
+// through fontconfig's substitutes for each font.
 QFont bold(design::Font design_font)
 {
-    QFont font(text(design_font.family));
+    static const QStringList desktop_families = QFontDatabase::families();
+    const QString family = text(design_font.family);
+    QFont font(desktop_families.contains(family) ? family : text(design_font.stand_in));
     font.setPointSizeF(design_font.points);
     font.setBold(true);
     return font;
@@ -113,14 +121,14 @@ QRadioButton *make_option(QGroupBox *frame, const design::Control &control)
     return place(option, control);
 }
 
-// From the desktop's icon theme, where the package puts it; else the copy
-// the program carries.
-QIcon program_icon()
+// The program's icon as it carries it, every size, decoded: safe on any
+// thread, as QImage is.
+std::vector<QImage> carried_icon()
 {
-    QIcon carried;
+    std::vector<QImage> sizes;
     for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList())
-        carried.addFile(file.filePath());
-    return QIcon::fromTheme(QStringLiteral("calcolo-condensatore"), carried);
+        sizes.emplace_back(file.filePath());
+    return sizes;
 }
 
 } // namespace
@@ -128,19 +136,20 @@ QIcon program_icon()
 Main_form::Main_form(QWidget *parent)
     : QScrollArea(parent), surface(new Drawing_surface), decimal_separator(QLocale::system().decimalPoint().toStdString())
 {
-    // Decoding the schematic takes a few milliseconds: it runs while the
-    // controls are built and their fonts found.
+    // Decoding the schematic and the icon takes a few milliseconds: it runs
+    // while the controls are built and their fonts found.
     auto schematic = std::async(std::launch::async, [] {
         return QImage(QStringLiteral(":/schematic.png")).convertToFormat(QImage::Format_RGB32);
     });
+    auto icon = std::async(std::launch::async, carried_icon);
 
     setObjectName(QStringLiteral("Main_form"));
     setWindowTitle(text(design::title));
-    setWindowIcon(program_icon());
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);  // the focus goes round the controls only
     setWidget(surface);
     setWidgetResizable(true);
+
     resize(pixels(design::restored_client_area).size());
 
     Picture1 = place(new QLabel(surface), design::Picture1);
@@ -174,6 +183,14 @@ Main_form::Main_form(QWidget *parent)
     Text1[voltage]->setFocus();
 
     Picture1->setPixmap(QPixmap::fromImage(schematic.get()));
+    QIcon carried;
+    for (const QImage &size : icon.get())
+        carried.addPixmap(QPixmap::fromImage(size));
+    setWindowIcon(carried);
+    // The desktop's icon theme may have an icon of its own for the program.
+    // Finding out means parsing the theme's index, which takes longer than
+    // building the window: it waits until the first frame is on the screen.
+    surface->installEventFilter(this);
 
     // Below the design's size the window scrolls, and whatever takes the
     // focus is scrolled into view.
@@ -220,6 +237,22 @@ void Main_form::resizeEvent(QResizeEvent *event)
     // make it now, before a frame is drawn with scroll bars a large window
     // has no need of.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+bool Main_form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == surface && event->type() == QEvent::Paint) {
+        surface->removeEventFilter(this);
+        QTimer::singleShot(0, this, &Main_form::use_icon_theme);
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void Main_form::use_icon_theme()
+{
+    const QString name = QStringLiteral("calcolo-condensatore");
+    if (QIcon::hasThemeIcon(name))
+        setWindowIcon(QIcon::fromTheme(name));
 }
 
 // The whole control, with some room around it where the window has it.

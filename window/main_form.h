@@ -32,12 +32,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The Click of Command1, "Calcola". A failure stops it where it happens
     // and is reported; the program goes on.
     void calculate();
     void scroll_into_view(const QWidget *control);
+    void use_icon_theme();
     void show_result(Field field, const std::string &text);
     void report_failure(const Run_time_error &error, std::optional<Field> unreadable_field);
 

@@ -10,6 +10,9 @@
 #include "waveform_diagram.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,8 +22,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -103,6 +108,7 @@ private slots:
     void cleanup();
 
     void opens_maximized_with_its_title();
+    void takes_the_icon_themes_icon_after_its_first_frame();
     void has_the_designed_controls_data();
     void has_the_designed_controls();
     void starts_with_blank_fields_and_fifty_hertz();
@@ -220,6 +226,38 @@ void Main_form_test::opens_maximized_with_its_title()
     QTRY_COMPARE(form->size(), QSize(312, 213));
 }
 
+// An icon theme with an icon of its own for the program: the window takes
+// it, but only once its first frame is drawn (the lookup parses the theme's
+// index); until then it shows the icon it carries.
+void Main_form_test::takes_the_icon_themes_icon_after_its_first_frame()
+{
+    QTemporaryDir themes;
+    QDir(themes.path()).mkpath(QStringLiteral("theme/32x32/apps"));
+    QFile index(themes.filePath(QStringLiteral("theme/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=theme\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
+    index.close();
+    QImage themed(32, 32, QImage::Format_ARGB32_Premultiplied);
+    themed.fill(Qt::blue);
+    QVERIFY(themed.save(themes.filePath(QStringLiteral("theme/32x32/apps/calcolo-condensatore.png"))));
+    const QStringList search_paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(search_paths);
+        QIcon::setThemeName(theme);
+    });
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("theme"));
+
+    const auto centre = [](const QWidget &window) {
+        return window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage().pixelColor(16, 16);
+    };
+    Main_form themed_form;
+    QCOMPARE(centre(themed_form), QImage(QStringLiteral(":/icons/calcolo-condensatore-32.png")).pixelColor(16, 16));
+    themed_form.show();
+    QTRY_COMPARE(centre(themed_form), QColor(Qt::blue));
+}
+
 void Main_form_test::has_the_designed_controls_data()
 {
     QTest::addColumn<QString>("name");
@@ -284,12 +322,15 @@ void Main_form_test::has_the_designed_controls()
     QCOMPARE(widget->pos(), geometry.topLeft());
     QCOMPARE(widget->size(), geometry.isEmpty() ? widget->sizeHint() : geometry.size());
 
-    QCOMPARE(widget->font().family(), family);
+    // The design's family where the desktop has it (Debian has not got Arial
+    // or Courier New), otherwise its metric-compatible stand-in.
+    const QString stand_in =
+        family == QLatin1String("Arial") ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Mono");
+    const QString named = QFontDatabase::hasFamily(family) ? family : stand_in;
+    QCOMPARE(widget->font().family(), named);
+    QCOMPARE(QFontInfo(widget->font()).family(), named);
     QCOMPARE(widget->font().pointSizeF(), points);
     QVERIFY(widget->font().bold());
-    // Arial and Courier New resolve to their metric-compatible stand-ins.
-    const QString resolved = QFontInfo(widget->font()).family();
-    QCOMPARE(resolved, family == QLatin1String("Arial") ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Mono"));
 
     if (background.isValid())
         QCOMPARE(pixel(widget->grab().toImage(), {geometry.width() - 6, 6}), background);
