@@ -149,7 +149,6 @@ Main_form::Main_form(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);  // the focus goes round the controls only
     setWidget(surface);
     setWidgetResizable(true);
-
     resize(pixels(design::restored_client_area).size());
 
     Picture1 = place(new QLabel(surface), design::Picture1);
@@ -241,8 +240,9 @@ void Main_form::resizeEvent(QResizeEvent *event)
 
 bool Main_form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == surface && event->type() == QEvent::Paint) {
-        surface->removeEventFilter(this);
+    // The scroll area filters its widget's events itself: the filter stays.
+    if (watched == surface && event->type() == QEvent::Paint && !first_frame_drawn) {
+        first_frame_drawn = true;
         QTimer::singleShot(0, this, &Main_form::use_icon_theme);
     }
     return QScrollArea::eventFilter(watched, event);

@@ -61,4 +61,6 @@ private:
 
     // The user's, from the locale the environment names.
     const std::string decimal_separator;
+    // Until then the window keeps the icon it carries.
+    bool first_frame_drawn = false;
 };
