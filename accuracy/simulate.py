@@ -87,9 +87,9 @@ def run_ngspice(hertz, secondary_volts, load_ohms, farads, winding_ohms, periods
     before = (periods - 2 * MEASURED_PERIODS) * period
     start = (periods - MEASURED_PERIODS) * period
     stop = periods * period
-    # The capacitor starts near its working voltage, so that the run settles
-    # sooner.
-    initial = max(crest - 1.6 - 1.8 * crest / load_ohms * winding_ohms, 0)
+    # The capacitor starts near its working voltage (the crest less two
+    # diodes' drop and the winding's), so that the run settles sooner.
+    initial = max(crest - 1.6 - SECONDARY_CURRENT_PER_LOAD_AMPERE * crest / load_ohms * winding_ohms, 0)
     netlist = f"""bridge rectifier with reservoir capacitor
 Vsec a b SIN(0 {crest} {hertz})
 Rwinding a a1 {max(winding_ohms, IDEAL_SOURCE_OHMS)}
@@ -165,6 +165,10 @@ def run_case(case, sizing):
     return rows
 
 
+def is_ideal(row):
+    return float(row["winding_ohms"]) == 0
+
+
 def plot(rows):
     import matplotlib
     matplotlib.use("Agg")
@@ -172,7 +176,7 @@ def plot(rows):
 
     figure, panels = plt.subplots(1, 2, figsize=(11, 4.6), sharey=True)
     for panel, ideal in zip(panels, (True, False)):
-        chosen = [row for row in rows if (float(row["winding_ohms"]) == 0) == ideal]
+        chosen = [row for row in rows if is_ideal(row) == ideal]
         asked = [row["ripple_percent"] for row in chosen]
         panel.plot([0, 45], [0, 45], color="grey", linewidth=1, label="simulated = asked")
         panel.scatter(asked, [float(row["program_ripple_percent"]) for row in chosen], marker="o",
@@ -195,7 +199,7 @@ def envelope(rows):
     def span(values):
         return f"{min(values):.3f} to {max(values):.3f}"
     for ideal in (True, False):
-        chosen = [row for row in rows if (float(row["winding_ohms"]) == 0) == ideal]
+        chosen = [row for row in rows if is_ideal(row) == ideal]
         print("ideal source" if ideal else "with winding resistance")
         print("  simulated / asked ripple, program:",
               span([float(r["program_ripple_percent"]) / r["ripple_percent"] for r in chosen]))
