@@ -26,9 +26,9 @@ void one_press(benchmark::State &state)
 {
     const long before = allocations;
     for (auto _ : state) {
-        const Filter_result result = compute_filter(worked_example, ",");
-        const auto axes = axis_segments();
-        const auto segments = waveform_segments(result.load_resistance, result.capacitance,
+        Filter_result result = compute_filter(worked_example, ",");
+        auto axes = axis_segments();
+        auto segments = waveform_segments(result.load_resistance, result.capacitance,
                                                 worked_example.dc_voltage, worked_example.frequency);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(axes);

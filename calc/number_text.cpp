@@ -81,13 +81,14 @@ double read_number(std::string_view text, std::string_view decimal_separator)
 
     double value = 0;
     const auto [end, error] = fast_float::from_chars(plain.data(), plain.data() + plain.size(), value);
+    // The form is checked above: what fast_float refuses now is the range.
+    // Beyond the double range it gives an infinity, and zero for a number too
+    // small to hold; fast_float 8 also says result_out_of_range, 3.9 does not.
+    const bool nonzero_mantissa = plain.find_first_of("123456789") < plain.find('e');
+    if (error == std::errc::result_out_of_range || std::isinf(value) || (value == 0 && nonzero_mantissa))
+        throw Run_time_error(Error_kind::overflow);
     if (error != std::errc{} || end != plain.data() + plain.size())
         throw type_mismatch();
-    // Beyond the double range fast_float gives an infinity, and zero for a
-    // number too small to hold: both are out of range.
-    const bool nonzero_mantissa = plain.find_first_of("123456789") < plain.find('e');
-    if (std::isinf(value) || (value == 0 && nonzero_mantissa))
-        throw Run_time_error(Error_kind::overflow);
     return value;
 }
 
