@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Runs one press's worth of core work on arbitrary field texts: read the
-// three fields, size the filter, render the texts, generate the diagram.
-// Every input must end either in two result texts and a diagram, or in one
-// of the four run-time errors: never in a crash, a sanitizer report, another
-// exception, or a number read differently from what the text says.
+// Presses "Calcola" with arbitrary field texts. Every input must end either
+// in two result texts and a diagram, or in one of the four run-time errors:
+// never in a crash, a sanitizer report, another exception, or a number read
+// differently from what the text says.
 //
 // Input: one byte choosing the separator (bit 0: comma) and the frequency
 // (bit 1: 60 Hz), then the voltage, current and ripple texts, one per line.
-#include "filter.h"
 #include "number_text.h"
-#include "run_time_error.h"
-#include "waveform_diagram.h"
+#include "press_calcola.h"
 
 #include <array>
 #include <cstdint>
@@ -55,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const std::string_view separator = (data[0] & 1) ? "," : ".";
-    const Mains_frequency frequency = (data[0] & 2) ? Mains_frequency::hz_60 : Mains_frequency::hz_50;
+    const bool option1_selected = (data[0] & 2) == 0;  // else 60 Hz
 
     std::string_view rest(reinterpret_cast<const char *>(data + 1), size - 1);
     std::array<std::string_view, 3> texts;
@@ -65,32 +62,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
 
-    try {
-        std::array<double, 3> values{};
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            values[i] = read_number(texts[i], separator);
-            require_read_as_strtod_reads(texts[i], separator, values[i]);
-        }
-        const Filter_inputs inputs{values[0], values[1], values[2], frequency};
-        const Filter_result result = compute_filter(inputs, separator);
-        require_result_text(result.capacitance_text);
-        require_result_text(result.secondary_text);
-
-        // What the calculation accepted, the diagram draws without a fault.
+    // Every number read_number accepts, the C library reads alike.
+    for (const std::string_view text : texts) {
         try {
-            for (const Plot_segment &s :
-                 waveform_segments(result.load_resistance, result.capacitance, inputs.dc_voltage, frequency)) {
-                require(s.x1 >= diagram_extent.left && s.x2 <= diagram_extent.right);
-                require(s.y1 >= diagram_extent.top && s.y1 <= diagram_extent.bottom);
-                require(s.y2 >= diagram_extent.top && s.y2 <= diagram_extent.bottom);
-            }
+            require_read_as_strtod_reads(text, separator, read_number(text, separator));
         } catch (const Run_time_error &) {
-            require(false);
         }
-    } catch (const Run_time_error &error) {
-        const auto kind = error.kind();
+    }
+
+    // The press itself: results and a diagram within its extent, or a
+    // failure of one of the four kinds with the axes alone. (Any other
+    // exception escapes and is reported as a crash.)
+    const Calcola_outcome outcome = press_calcola({texts, option1_selected, separator});
+    require(outcome.result.has_value() != outcome.failure.has_value());
+    if (outcome.result) {
+        require_result_text(outcome.result->capacitance_text);
+        require_result_text(outcome.result->secondary_text);
+    } else {
+        const auto kind = outcome.failure->kind;
         require(kind == Error_kind::type_mismatch || kind == Error_kind::division_by_zero ||
                 kind == Error_kind::overflow || kind == Error_kind::invalid_argument);
+        require(outcome.segments.size() == axis_segments().size());
+    }
+    for (const Plot_segment &s : outcome.segments) {
+        require(s.x1 >= diagram_extent.left && s.x2 <= diagram_extent.right);
+        require(s.y1 >= diagram_extent.top && s.y1 <= diagram_extent.bottom);
+        require(s.y2 >= diagram_extent.top && s.y2 <= diagram_extent.bottom);
     }
     return 0;
 }

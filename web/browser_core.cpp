@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The core as the page's script calls it: one press of "Calcola", in the
-// window's order, drawing into the page's retained image of the diagram.
-//     fields -> calc -> result texts, diagram -> pixels -> canvas.
-#include "failure_report.h"
-#include "filter.h"
-#include "number_text.h"
-#include "run_time_error.h"
+// The core as the page's script calls it: one press of "Calcola", as the
+// window makes it, drawing into the page's retained image of the diagram.
+//     fields -> press_calcola -> result texts, segments -> pixels -> canvas.
+#include "press_calcola.h"
 #include "segment_pixels.h"
-#include "waveform_diagram.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace {
@@ -45,7 +39,7 @@ int device(int logical, double ratio) { return static_cast<int>(std::floor(logic
 void draw(std::span<const Plot_segment> segments, Colour foreground)
 {
     const double ratio = surface.device_pixel_ratio;
-    constexpr Colour red{255, 0, 0};
+    constexpr Colour red{design::red.red, design::red.green, design::red.blue};
     for (const Plot_segment &segment : segments) {
         const Colour colour = segment.colour == Plot_colour::red ? red : foreground;
         for_each_pixel(segment, [&](int x, int y) {
@@ -65,12 +59,7 @@ void draw(std::span<const Plot_segment> segments, Colour foreground)
 }
 
 // What the last press left for the page to show.
-struct Outcome {
-    std::string capacitance_text;
-    std::string secondary_text;
-    std::optional<Failure_report> failure;
-    std::optional<Field> unreadable_field;
-} outcome;
+Calcola_outcome outcome;
 
 } // namespace
 
@@ -79,7 +68,7 @@ extern "C" {
 // One press of "Calcola" with the fields' texts, Option1's state, the
 // user's decimal separator, the page's text colour as 0xRRGGBB and its
 // device pixel ratio. Returns 1 when the results are ready, 0 on a failure.
-EMSCRIPTEN_KEEPALIVE int press_calcola(const char *voltage_text, const char *current_text, const char *ripple_text,
+EMSCRIPTEN_KEEPALIVE int page_press_calcola(const char *voltage_text, const char *current_text, const char *ripple_text,
                                        int option1_selected, const char *decimal_separator,
                                        std::uint32_t foreground, double device_pixel_ratio)
 {
@@ -89,45 +78,21 @@ EMSCRIPTEN_KEEPALIVE int press_calcola(const char *voltage_text, const char *cur
         surface.height = device(extent_height, device_pixel_ratio);
         surface.rgba.assign(static_cast<std::size_t>(surface.width) * surface.height * 4, 0);
     }
-    const Colour foreground_colour{static_cast<std::uint8_t>(foreground >> 16),
-                                   static_cast<std::uint8_t>(foreground >> 8), static_cast<std::uint8_t>(foreground)};
-    outcome = {};
-
-    const auto axes = axis_segments();
-    draw(axes, foreground_colour);
-
-    const char *const texts[] = {voltage_text, current_text, ripple_text};
-    std::optional<Field> field_being_read;
-    try {
-        const auto read_field = [&](Field index) {
-            field_being_read = index;
-            return read_number(texts[index], decimal_separator);
-        };
-        // Braces read the fields in order: voltage, current, ripple.
-        const Filter_inputs inputs{read_field(voltage), read_field(current), read_field(ripple),
-                                   option1_selected ? Mains_frequency::hz_50 : Mains_frequency::hz_60};
-        field_being_read.reset();
-
-        const Filter_result result = compute_filter(inputs, decimal_separator);
-        outcome.capacitance_text = result.capacitance_text;
-        outcome.secondary_text = result.secondary_text;
-        draw(waveform_segments(result.load_resistance, result.capacitance, inputs.dc_voltage, inputs.frequency),
-             foreground_colour);
-        return 1;
-    } catch (const Run_time_error &error) {
-        outcome.unreadable_field = field_being_read;
-        outcome.failure = describe_failure(error.kind(), field_being_read,
-                                           field_being_read ? texts[*field_being_read] : "", decimal_separator);
-        return 0;
-    }
+    outcome = press_calcola({{voltage_text, current_text, ripple_text}, option1_selected != 0, decimal_separator});
+    draw(outcome.segments, {static_cast<std::uint8_t>(foreground >> 16), static_cast<std::uint8_t>(foreground >> 8),
+                            static_cast<std::uint8_t>(foreground)});
+    return outcome.result ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char *capacitance_text() { return outcome.capacitance_text.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char *secondary_text() { return outcome.secondary_text.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char *failure_error() { return outcome.failure->error.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char *failure_cause() { return outcome.failure->cause.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *capacitance_text() { return outcome.result->capacitance_text.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *secondary_text() { return outcome.result->secondary_text.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *failure_error() { return outcome.failure->report.error.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *failure_cause() { return outcome.failure->report.cause.c_str(); }
 // The Text1 index of the field that is not a number, or -1.
-EMSCRIPTEN_KEEPALIVE int unreadable_field() { return outcome.unreadable_field ? static_cast<int>(*outcome.unreadable_field) : -1; }
+EMSCRIPTEN_KEEPALIVE int unreadable_field()
+{
+    return outcome.failure->unreadable_field ? static_cast<int>(*outcome.failure->unreadable_field) : -1;
+}
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t *surface_pixels() { return surface.rgba.data(); }
 EMSCRIPTEN_KEEPALIVE int surface_width() { return surface.width; }

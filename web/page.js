@@ -78,7 +78,7 @@
         const form = byId('Main_form');
         form.setAttribute('aria-busy', 'true');
         const { decimalSeparator, core: instance } = await engine;
-        const ready = instance.ccall('press_calcola', 'number',
+        const ready = instance.ccall('page_press_calcola', 'number',
             ['string', 'string', 'string', 'number', 'string', 'number', 'number'],
             [fields[0].value, fields[1].value, fields[2].value, option1.checked ? 1 : 0, decimalSeparator,
                 textColour(), window.devicePixelRatio || 1]);

@@ -2,10 +2,7 @@
 #include "main_form.h"
 
 #include "drawing_surface.h"
-#include "filter.h"
-#include "number_text.h"
-#include "run_time_error.h"
-#include "waveform_diagram.h"
+#include "press_calcola.h"
 
 #include <QApplication>
 #include <QDir>
@@ -206,27 +203,20 @@ Main_form::Main_form(QWidget *parent)
 
 void Main_form::calculate()
 {
-    surface->draw(axis_segments());
-
-    std::optional<Field> field_being_read;
-    try {
-        const auto read_field = [&](Field index) {
-            field_being_read = index;
-            return read_number(Text1[index]->text().toStdString(), decimal_separator);
-        };
-        // Braces read the fields in order: voltage, current, ripple.
-        const Filter_inputs inputs{read_field(voltage), read_field(current), read_field(ripple),
-                                   Option1->isChecked() ? Mains_frequency::hz_50 : Mains_frequency::hz_60};
-        field_being_read.reset();
-
-        const Filter_result result = compute_filter(inputs, decimal_separator);
-        show_result(capacitance, result.capacitance_text);
-        show_result(secondary_voltage, result.secondary_text);
-        surface->draw(
-            waveform_segments(result.load_resistance, result.capacitance, inputs.dc_voltage, inputs.frequency));
-    } catch (const Run_time_error &error) {
-        report_failure(error, field_being_read);
+    const std::array<std::string, 3> input_texts{Text1[voltage]->text().toStdString(),
+                                                 Text1[current]->text().toStdString(),
+                                                 Text1[ripple]->text().toStdString()};
+    const Calcola_outcome outcome =
+        press_calcola({{input_texts[0], input_texts[1], input_texts[2]}, Option1->isChecked(), decimal_separator});
+    // Nothing is repainted before the press returns: texts and drawing
+    // appear together, and the axes stand behind a failure's report.
+    if (outcome.result) {
+        show_result(capacitance, outcome.result->capacitance_text);
+        show_result(secondary_voltage, outcome.result->secondary_text);
     }
+    surface->draw(outcome.segments);
+    if (outcome.failure)
+        report_failure(*outcome.failure);
 }
 
 void Main_form::resizeEvent(QResizeEvent *event)
@@ -275,18 +265,15 @@ void Main_form::show_result(Field field, const std::string &text)
     Text1[field]->setToolTip(shown);
 }
 
-void Main_form::report_failure(const Run_time_error &error, std::optional<Field> unreadable_field)
+void Main_form::report_failure(const Calcola_failure &failure)
 {
-    const Failure_report report = describe_failure(
-        error.kind(), unreadable_field,
-        unreadable_field ? Text1[*unreadable_field]->text().toStdString() : std::string(), decimal_separator);
-    QMessageBox box(QMessageBox::Critical, windowTitle(), QString::fromStdString(report.error), QMessageBox::Ok,
-                    this);
-    box.setInformativeText(QString::fromStdString(report.cause));
+    QMessageBox box(QMessageBox::Critical, windowTitle(), QString::fromStdString(failure.report.error),
+                    QMessageBox::Ok, this);
+    box.setInformativeText(QString::fromStdString(failure.report.cause));
     box.exec();
 
-    if (unreadable_field) {
-        QLineEdit *field = Text1[*unreadable_field];
+    if (failure.unreadable_field) {
+        QLineEdit *field = Text1[*failure.unreadable_field];
         field->setFocus();
         field->selectAll();
     }

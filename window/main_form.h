@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The one window. "Calcola" reads the fields with read_number, sizes the
-// filter with compute_filter, writes the two result fields, and draws the
-// diagram's segments on the form's retained surface:
-//     fields -> calc -> result fields, diagram -> surface.
+// The one window. "Calcola" hands the fields' texts to press_calcola and
+// shows what it returns: the two result texts, or the failure's report, and
+// the segments, drawn on the form's retained surface:
+//     fields -> press_calcola (calc, diagram) -> result fields, surface.
 
-#include "failure_report.h"
+#include "main_form_design.h"
 
 #include <QScrollArea>
 
 #include <array>
-#include <optional>
 #include <string>
 
+struct Calcola_failure;
 class Drawing_surface;
 class QGroupBox;
 class QLabel;
@@ -41,7 +41,7 @@ private:
     void scroll_into_view(const QWidget *control);
     void use_icon_theme();
     void show_result(Field field, const std::string &text);
-    void report_failure(const Run_time_error &error, std::optional<Field> unreadable_field);
+    void report_failure(const Calcola_failure &failure);
 
     // The client area, on which the controls sit and the diagram is drawn.
     Drawing_surface *surface;

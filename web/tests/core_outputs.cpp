@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Everything the core shows for many generated inputs, one line each: the
-// numbers read, the result texts or the failure with its report, and a
-// digest of the diagram's segments and of their pixels. Built for the
+// Everything a press of "Calcola" shows for many generated inputs, one line
+// each: the results, their bits and texts, or the failure with its report,
+// and a digest of the segments drawn and of their pixels. Built for the
 // desktop and for WebAssembly, both must write the same bytes.
 //
 // usage: core_outputs [COUNT]
-#include "failure_report.h"
-#include "filter.h"
-#include "number_text.h"
-#include "run_time_error.h"
+#include "press_calcola.h"
 #include "segment_pixels.h"
-#include "waveform_diagram.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -103,33 +99,26 @@ int main(int argc, char **argv)
         std::string line = "[" + texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + std::string(separator) + "|"
                            + (frequency == Mains_frequency::hz_50 ? "50" : "60") + "] ";
 
-        std::optional<Field> field_being_read;
-        try {
-            double numbers[3];
-            for (const Field field : {voltage, current, ripple}) {
-                field_being_read = field;
-                numbers[field] = read_number(texts[field], separator);
-                line += bits(numbers[field]) + " ";
-            }
-            field_being_read.reset();
-            const Filter_result result = compute_filter({numbers[0], numbers[1], numbers[2], frequency}, separator);
-            line += "'" + result.capacitance_text + "' '" + result.secondary_text + "' ";
-
-            Digest segments;
-            Digest pixels;
-            for (const Plot_segment &segment :
-                 waveform_segments(result.load_resistance, result.capacitance, numbers[0], frequency)) {
-                for (const int coordinate : {segment.x1, segment.y1, segment.x2, segment.y2})
-                    segments.add(coordinate);
-                segments.add(segment.colour == Plot_colour::red);
-                for_each_pixel(segment, [&](int x, int y) { pixels.add(x * 4096 + y); });
-            }
-            line += std::to_string(segments.value) + " " + std::to_string(pixels.value);
-        } catch (const Run_time_error &error) {
-            const Failure_report report = describe_failure(
-                error.kind(), field_being_read, field_being_read ? texts[*field_being_read] : "", separator);
-            line += std::string(to_string(error.kind())) + " " + report.error + " " + report.cause;
+        const Calcola_outcome outcome =
+            press_calcola({{texts[0], texts[1], texts[2]}, frequency == Mains_frequency::hz_50, separator});
+        if (outcome.result) {
+            line += bits(outcome.result->capacitance) + " " + bits(outcome.result->secondary_voltage) + " '"
+                    + outcome.result->capacitance_text + "' '" + outcome.result->secondary_text + "' ";
+        } else {
+            const Calcola_failure &failure = *outcome.failure;
+            line += std::string(to_string(failure.kind)) + " "
+                    + (failure.unreadable_field ? std::to_string(*failure.unreadable_field) : "-") + " "
+                    + failure.report.error + " " + failure.report.cause + " ";
         }
+        Digest segments;
+        Digest pixels;
+        for (const Plot_segment &segment : outcome.segments) {
+            for (const int coordinate : {segment.x1, segment.y1, segment.x2, segment.y2})
+                segments.add(coordinate);
+            segments.add(segment.colour == Plot_colour::red);
+            for_each_pixel(segment, [&](int x, int y) { pixels.add(x * 4096 + y); });
+        }
+        line += std::to_string(segments.value) + " " + std::to_string(pixels.value);
         std::puts(line.c_str());
     }
 }

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// One press of "Calcola", the same in every edition: the window reads its
+// widgets, calls press_calcola, and shows what comes back.
+//     field texts -> read_number -> compute_filter -> result texts
+//                                                  -> waveform_segments -> segments
+
+#include "failure_report.h"
+#include "filter.h"
+#include "main_form_design.h"
+#include "run_time_error.h"
+#include "waveform_diagram.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// What the window holds when "Calcola" is pressed.
+struct Calcola_press {
+    std::array<std::string_view, 3> input_texts;  // Text1 0, 1, 2: voltage, current, ripple
+    bool option1_selected = true;                 // 50 Hz; anything else is 60 Hz
+    std::string_view decimal_separator;           // the user's
+};
+
+// Where and why a press stopped.
+struct Calcola_failure {
+    Error_kind kind = Error_kind::type_mismatch;
+    std::optional<Field> unreadable_field;  // the input field that is not a number, if one is
+    Failure_report report;                  // what the user is told
+};
+
+// Everything a press shows. The segments are drawn in order, onto whatever
+// earlier presses drew: the axes always, since they come first, then, once
+// the calculation succeeded, the half-waves and the discharge. Exactly one
+// of result and failure is set; a failure happens before either result
+// field is written.
+struct Calcola_outcome {
+    std::vector<Plot_segment> segments;
+    std::optional<Filter_result> result;  // its texts go into Text1 3, then Text1 4
+    std::optional<Calcola_failure> failure;
+};
+
+// Draws the axes, reads the voltage, current and ripple fields in that
+// order, sizes the filter, and generates the diagram; stops at the first
+// run-time error, which it describes.
+Calcola_outcome press_calcola(const Calcola_press &press);

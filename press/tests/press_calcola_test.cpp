@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "press_calcola.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+Calcola_outcome press(std::string_view voltage, std::string_view current, std::string_view ripple,
+                      bool option1_selected = true, std::string_view separator = ",")
+{
+    return press_calcola({{voltage, current, ripple}, option1_selected, separator});
+}
+
+bool starts_with_the_axes(const Calcola_outcome &outcome)
+{
+    const auto axes = axis_segments();
+    return outcome.segments.size() >= axes.size() && std::equal(axes.begin(), axes.end(), outcome.segments.begin());
+}
+
+TEST(PressCalcola, ShowsBothTextsAndDrawsAxesThenTheDiagram)
+{
+    const Calcola_outcome outcome = press("12", "1", "10");
+    ASSERT_TRUE(outcome.result);
+    EXPECT_FALSE(outcome.failure);
+    EXPECT_EQ(outcome.result->capacitance_text, " 6773.84");
+    EXPECT_EQ(outcome.result->secondary_text, " 9.52");
+    // 6 axes, 202 + 201 steps of the half-waves, 173 of the discharge.
+    EXPECT_EQ(outcome.segments.size(), 6u + 403 + 173);
+    EXPECT_TRUE(starts_with_the_axes(outcome));
+    const auto waveform = waveform_segments(outcome.result->load_resistance, outcome.result->capacitance, 12,
+                                            Mains_frequency::hz_50);
+    EXPECT_TRUE(std::equal(waveform.begin(), waveform.end(), outcome.segments.begin() + 6));
+}
+
+TEST(PressCalcola, TakesTheFrequencyFromOption1AndTheUsersSeparator)
+{
+    const Calcola_outcome at_60_hz = press("10", "0,001", "10", false);
+    ASSERT_TRUE(at_60_hz.result);
+    EXPECT_EQ(at_60_hz.result->capacitance_text, " 6.77");
+    EXPECT_EQ(at_60_hz.result->secondary_text, " 8.1");
+
+    const Calcola_outcome english = press("12.5", "1", "10", true, ".");
+    ASSERT_TRUE(english.result);
+    EXPECT_EQ(english.result->secondary_text, " 9.87");
+}
+
+struct Failing_press {
+    const char *name;
+    std::string_view voltage, current, ripple;
+    Error_kind kind;
+    std::optional<Field> unreadable_field;
+    std::string_view error;
+};
+
+// Only the axes are drawn, no result is shown, and the report names the
+// kind and, where one is, the first field that is not a number.
+TEST(PressCalcola, StopsAtTheFirstFailureWithTheAxesDrawn)
+{
+    const Failing_press cases[] = {
+        {"the fields as they start", " ", " ", " ", Error_kind::type_mismatch, voltage, "Tipo non corrispondente."},
+        {"a letter in the current", "12", "1a", "10", Error_kind::type_mismatch, current, "Tipo non corrispondente."},
+        {"two bad fields: the first read", "x", "y", "10", Error_kind::type_mismatch, voltage,
+         "Tipo non corrispondente."},
+        {"a ripple beyond the double range", "12", "1", "1e400", Error_kind::overflow, ripple, "Overflow."},
+        {"no ripple", "12", "1", "0", Error_kind::division_by_zero, std::nullopt, "Divisione per zero."},
+        {"no current before a full ripple", "12", "0", "100", Error_kind::division_by_zero, std::nullopt,
+         "Divisione per zero."},
+        {"a full ripple", "12", "1", "100", Error_kind::invalid_argument, std::nullopt, "Argomento non valido."},
+        {"no current, no voltage", "0", "0", "10", Error_kind::overflow, std::nullopt, "Overflow."},
+    };
+    for (const Failing_press &each : cases) {
+        SCOPED_TRACE(each.name);
+        const Calcola_outcome outcome = press(each.voltage, each.current, each.ripple);
+        EXPECT_FALSE(outcome.result);
+        ASSERT_TRUE(outcome.failure);
+        EXPECT_EQ(outcome.failure->kind, each.kind);
+        EXPECT_EQ(outcome.failure->unreadable_field, each.unreadable_field);
+        EXPECT_EQ(outcome.failure->report.error, each.error);
+        EXPECT_EQ(outcome.segments.size(), 6u);
+        EXPECT_TRUE(starts_with_the_axes(outcome));
+    }
+}
+
+TEST(PressCalcola, ReportsTheSeparatorTheUserShouldType)
+{
+    const Calcola_outcome outcome = press("12", "1.5", "10");
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->report.cause,
+              "Il valore di corrente non \u00E8 un numero. Come separatore decimale si usa la virgola, non il punto.");
+}
+
+} // namespace
