@@ -2,8 +2,15 @@
 #include "reproducible_math.h"
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <limits>
+
+// Every step must round to double, as the error-free transformations assume:
+// no wider intermediate (x87), and no multiply-add fused behind our back
+// (the build passes -ffp-contract=off).
+static_assert(FLT_EVAL_METHOD == 0, "double-double arithmetic needs every operation rounded to double");
+static_assert(std::numeric_limits<double>::is_iec559);
 
 // A double-double is the unevaluated sum hi + lo with |lo| at most half an
 // ulp of hi. The error-free transformations below are exact in IEEE-754
@@ -223,9 +230,14 @@ double atan(double x)
 
 double sin(double x)
 {
-    // x = k pi/2 + r, |r| <= pi/4.
+    // x = k pi/2 + r, |r| <= pi/4. Near a multiple of pi/2, x and k pi/2
+    // cancel in their leading bits: they are taken apart exactly (two_sum
+    // of x and the exact product k c0), so that r keeps double-double
+    // precision relative to itself, not to x.
     const double k = std::nearbyint(x / half_pi[0]);
-    const Double_double r = Double_double{x} - multiple(k, half_pi);
+    const Double_double leading = two_product(k, half_pi[0]);
+    const Double_double r = ((two_sum(x, -leading.hi) - Double_double{leading.lo}) - two_product(k, half_pi[1]))
+                            - Double_double{k * half_pi[2]};
     const long quadrant = static_cast<long>(k) & 3;
     const Double_double value = quadrant % 2 == 0 ? sin_near_zero(r) : cos_near_zero(r);
     return quadrant < 2 ? value.hi : -value.hi;

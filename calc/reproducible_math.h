@@ -10,8 +10,12 @@
 //
 // Each is evaluated in double-double arithmetic (about 106 bits) from +, -,
 // * and / alone, which IEEE-754 defines to the bit, and rounded once at the
-// end: so the result is the correctly rounded one, except where the exact
-// value lies within about 2^-100 of halfway between two doubles.
+// end. The guarantee is reproducibility: the same bits from every build.
+// The results are faithful, within an ulp of the exact value, and nearly
+// always the correctly rounded double; calc/tests/reproducible_math_test.cpp
+// holds them against MPFR, on the program's inputs and on hard cases.
+// The double-double steps rely on every operation being rounded to double
+// (FLT_EVAL_METHOD 0, no fused multiply-add), which the build asserts.
 namespace reproducible {
 
 double log(double x);           // x > 0 and finite

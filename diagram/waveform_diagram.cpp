@@ -22,11 +22,40 @@ double time_step(Mains_frequency frequency)
     return frequency == Mains_frequency::hz_50 ? 0.005 / 102 : 0.00416666666 / 102;
 }
 
-// The conversion to int drops the fraction towards zero. Sine of a finite
-// angle times a constant cannot fault: no checks needed here.
-int wave_height(double angle)
+// Both half-waves step through the same angles, a, 2a, 3a, ... added up
+// one step at a time, so their heights are the same every press: worked out
+// once. The conversion to int drops the fraction towards zero. Sine of a
+// finite angle times a constant cannot fault: no checks needed here.
+constexpr std::size_t most_angle_steps = 202;
+
+const std::array<int, most_angle_steps + 1> &wave_heights()
 {
-    return time_axis_y - static_cast<int>(reproducible::sin(angle) * amplitude);
+    static const auto heights = [] {
+        std::array<int, most_angle_steps + 1> table{};
+        double angle = 0;
+        for (std::size_t step = 1; step <= most_angle_steps; ++step) {
+            angle += angle_step;
+            table[step] = time_axis_y - static_cast<int>(reproducible::sin(angle) * amplitude);
+        }
+        return table;
+    }();
+    return heights;
+}
+
+// base^exponent as checked::power gives it, wherever a pixel could tell the
+// difference, at the platform's speed elsewhere. The platform's pow is
+// within an ulp or so, but not the same to the bit everywhere; a height
+// takes whole pixels of 300 times the power, so its last bits only matter
+// when that product lies next to a whole number. (Infinities, zeros and
+// powers beyond 2^53 pixels are whole numbers too: checked::power decides.)
+double pixel_exact_power(double base, double exponent)
+{
+    const double power = std::pow(base, exponent);
+    const double pixels = power * amplitude;
+    constexpr double far_beyond_its_error = 0x1p-30;
+    if (std::fabs(pixels - std::nearbyint(pixels)) > far_beyond_its_error)
+        return power;
+    return checked::power(base, exponent);
 }
 
 // 202 + 201 steps of the two half-waves, at most 102 + 99 of the discharge.
@@ -55,7 +84,7 @@ std::vector<Plot_segment> waveform_segments(double load_resistance, double capac
     // The capacitor's voltage over the crest voltage, as a height.
     const auto discharge_height = [&](double t) -> int {
         const double fraction =
-            divide(multiply(power(discharge_base, divide(-t, time_constant)), dc_voltage), dc_voltage);
+            divide(multiply(pixel_exact_power(discharge_base, divide(-t, time_constant)), dc_voltage), dc_voltage);
         return to_int16(time_axis_y - std::trunc(multiply(fraction, amplitude)));
     };
 
@@ -63,9 +92,10 @@ std::vector<Plot_segment> waveform_segments(double load_resistance, double capac
     std::vector<Plot_segment> segments(most_waveform_segments);
     Plot_segment *next = segments.data();
 
+    const auto &wave_height = wave_heights();
     int x1 = 100;
     int x2 = x1 + x_step;
-    double angle = 0;
+    std::size_t angle_steps = 0;
     int y1 = 0;
     int y2 = 0;
     double t = 0;
@@ -73,18 +103,18 @@ std::vector<Plot_segment> waveform_segments(double load_resistance, double capac
 
     // A half-wave starts on the axis; its first step is not clamped.
     const auto start_half_wave = [&] {
-        angle = 0 + angle_step;
+        angle_steps = 1;
         y1 = time_axis_y;
-        y2 = wave_height(angle);
+        y2 = wave_height[angle_steps];
         *next++ = {x1, y1, x2, y2, Plot_colour::foreground};
     };
     // 200 steps of the angle overshoot pi a little: the clamp keeps the end on the axis.
     const auto step_wave = [&] {
         x1 = x2;
         x2 = x1 + x_step;
-        angle += angle_step;
+        ++angle_steps;
         y1 = y2;
-        y2 = std::min(wave_height(angle), time_axis_y);
+        y2 = std::min(wave_height[angle_steps], time_axis_y);
         *next++ = {x1, y1, x2, y2, Plot_colour::foreground};
     };
     const auto step_discharge = [&] {
