@@ -185,8 +185,8 @@ Main_form::Main_form(QWidget *parent)
     setWindowIcon(carried);
     // The desktop's icon theme may have an icon of its own for the program.
     // Finding out means parsing the theme's index, which takes longer than
-    // building the window: it waits until the first frame is on the screen.
-    surface->installEventFilter(this);
+    // building the window: it waits until the first frame is on the screen
+    // (see eventFilter: the scroll area filters its widget's events).
 
     // Below the design's size the window scrolls, and whatever takes the
     // focus is scrolled into view.
@@ -219,18 +219,8 @@ void Main_form::calculate()
         report_failure(*outcome.failure);
 }
 
-void Main_form::resizeEvent(QResizeEvent *event)
-{
-    QScrollArea::resizeEvent(event);
-    // Qt shows or hides the scroll bars for the new size in a queued call:
-    // make it now, before a frame is drawn with scroll bars a large window
-    // has no need of.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-}
-
 bool Main_form::eventFilter(QObject *watched, QEvent *event)
 {
-    // The scroll area filters its widget's events itself: the filter stays.
     if (watched == surface && event->type() == QEvent::Paint && !first_frame_drawn) {
         first_frame_drawn = true;
         QTimer::singleShot(0, this, &Main_form::use_icon_theme);

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -126,6 +127,7 @@ private slots:
     void shows_a_long_result_from_its_first_digit();
 
     void scrolls_only_when_the_design_does_not_fit();
+    void paints_no_frame_with_scroll_bars_it_no_longer_needs();
     void brings_each_control_into_view_with_tab();
     void scrolls_to_every_part_of_the_diagram();
 
@@ -635,6 +637,38 @@ void Main_form_test::scrolls_only_when_the_design_does_not_fit()
     QTRY_VERIFY(scrolls());
     QCOMPARE(form->horizontalScrollBar()->maximum() + form->viewport()->width(), design_size.width());
     QCOMPARE(form->verticalScrollBar()->maximum() + form->viewport()->height(), design_size.height());
+}
+
+// Restored to maximized, the window's first frame at its new size already
+// shows the whole design, with no scroll bars left over from the small size.
+void Main_form_test::paints_no_frame_with_scroll_bars_it_no_longer_needs()
+{
+    if (form->width() < design_size.width() || form->height() < design_size.height())
+        QSKIP("the maximized window is smaller than the design: it scrolls");
+    const auto scrolls = [&] {
+        return form->horizontalScrollBar()->isVisible() || form->verticalScrollBar()->isVisible();
+    };
+    form->showNormal();
+    QTRY_VERIFY(scrolls());
+
+    struct Frame_watcher : QObject {
+        std::function<bool()> stale;
+        int stale_frames = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && stale())
+                ++stale_frames;
+            return false;
+        }
+    } watcher;
+    watcher.stale = [&] {
+        return form->width() >= design_size.width() && form->height() >= design_size.height() && scrolls();
+    };
+    form->widget()->installEventFilter(&watcher);
+    form->showMaximized();
+    QTRY_VERIFY(!scrolls());
+    QTest::qWait(100);
+    QCOMPARE(watcher.stale_frames, 0);
 }
 
 void Main_form_test::brings_each_control_into_view_with_tab()
