@@ -5,6 +5,9 @@
 // captions, places, fonts and colours, and the order the focus goes round
 // them. Both front-ends build from it, the Qt window and the browser's page.
 
+#include "waveform_diagram.h"
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,8 +20,9 @@ enum Field : std::size_t { voltage, current, ripple, capacitance, secondary_volt
 namespace design {
 
 // Places are in twips, twentieths of a point: 15 make a pixel on a 96-dpi
-// screen, and a CSS pixel.
+// screen, and a CSS pixel. A place's pixel is the whole pixel it starts in.
 inline constexpr int twips_per_pixel = 15;
+constexpr int pixels(int twips) { return twips / twips_per_pixel; }
 
 struct Place {
     int left = 0;
@@ -59,12 +63,38 @@ inline constexpr Place restored_client_area{0, 0, 4680, 3195};
 inline constexpr Rgb light_grey{192, 192, 192};
 inline constexpr Rgb light_cyan{128, 255, 255};
 inline constexpr Rgb red{255, 0, 0};
+
+// The colours the design leaves to the desktop, by the role they play there.
+enum class Desktop_colour { button_face, button_text };
+// Behind everything: the window's face.
+inline constexpr Desktop_colour window_face = Desktop_colour::button_face;
+// The diagram's foreground segments; its discharge curve is red.
+inline constexpr Desktop_colour diagram_foreground = Desktop_colour::button_text;
+inline constexpr Rgb diagram_red = red;
+
 // What is drawn on the design's fixed light backgrounds, whatever the
-// desktop's theme: black text and indicators, and a button's bevel lit
-// white and shaded grey.
+// desktop's theme: black text and indicators on a white base.
 inline constexpr Rgb ink{0, 0, 0};
-inline constexpr Rgb bevel_light{255, 255, 255};
-inline constexpr Rgb bevel_shade{159, 159, 159};
+inline constexpr Rgb indicator_base{255, 255, 255};
+
+// A graphical push button's bevel: lit on its top and left edges and shaded
+// on its bottom and right while raised, the other way round while pressed.
+struct Bevel {
+    Rgb light;
+    Rgb shade;
+    int width = 0;  // pixels
+};
+inline constexpr Bevel push_button_bevel{{255, 255, 255}, {159, 159, 159}, 2};
+
+// The thin frames the desktop's style draws round a text box and a frame,
+// and the paper behind the schematic, where an edition draws them itself.
+inline constexpr Rgb text_box_frame{138, 138, 138};
+inline constexpr Rgb frame_line{143, 143, 143};
+inline constexpr Rgb picture_paper{255, 255, 255};
+
+// A control scrolled into view keeps this much room around it where the
+// window has it, in pixels.
+inline constexpr int scroll_margin = 50;
 
 inline constexpr Font prompt_font{"Arial", "Liberation Sans", 12};
 inline constexpr Font unit_font{"Arial", "Liberation Sans", 14.25};
@@ -114,11 +144,43 @@ inline constexpr Control Command1{"Command1", Kind::push_button, "Calcola", {180
 inline constexpr Control Command2{"Command2", Kind::push_button, "Esci", {18000, 3000, 1455, 615},
                                   {"Arial", "Liberation Sans", 15.75}, red, "Esci"};
 
+// The five rows of the form, top to bottom: the prompt's index in Label1,
+// and the field's in Text1, which is the unit's in Label2 too.
+struct Row {
+    std::size_t prompt;
+    Field field;
+};
+inline constexpr std::array<Row, 5> rows{{
+    {1, voltage}, {2, current}, {0, ripple}, {3, capacitance}, {4, secondary_voltage},
+}};
+
 // The focus goes round these, in this order, starting in the voltage field.
 // The option buttons are one stop, as a group.
 inline constexpr std::array<const Control *, 10> tab_order{
     &Text1[voltage], &Text1[current], &Text1[ripple], &Command1, &Text1[capacitance],
     &Text1[secondary_voltage], &Option1, &Option2, &Command2, &Picture1,
 };
+
+// The client area the design needs, in pixels: every control's place, and
+// the diagram's extent below them. A window smaller than this scrolls.
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+constexpr Size client_size()
+{
+    Size size{diagram_extent.right + 1, diagram_extent.bottom + 1};
+    const auto include = [&](const Control &control) {
+        size.width = std::max(size.width, pixels(control.place.left + control.place.width));
+        size.height = std::max(size.height, pixels(control.place.top + control.place.height));
+    };
+    include(Picture1);
+    for (const auto *row : {&Label1, &Text1, &Label2})
+        for (const Control &control : *row)
+            include(control);
+    for (const Control *control : {&Frame1, &Command1, &Command2})
+        include(*control);
+    return size;
+}
 
 } // namespace design

@@ -24,6 +24,20 @@ const dataUrl = (file, type) => `data:${type};base64,${fs.readFileSync(file).toS
 const byName = new Map(design.controls.map((control) => [control.name, control]));
 const extent = design.extent;
 
+// The colours the design leaves to the desktop, as CSS names them.
+const desktopColour = { button_face: 'ButtonFace', button_text: 'ButtonText' };
+const { colours, bevel } = design;
+
+// What the design fixes for the whole window and for each kind of control.
+const designStyles = `body { background: ${desktopColour[colours.windowFace]}; color: ${desktopColour[colours.diagramForeground]}; }
+#Main_form > *, .option_button { scroll-margin: ${design.scrollMargin}px; }
+.text_box { border: 1px solid ${colours.textBoxFrame}; }
+.frame { border: 1px solid ${colours.frameLine}; }
+.image_box { background: ${colours.picturePaper}; }
+.push_button { border-width: ${bevel.width}px; border-color: ${bevel.light} ${bevel.shade} ${bevel.shade} ${bevel.light}; }
+.push_button:active { border-color: ${bevel.shade} ${bevel.light} ${bevel.light} ${bevel.shade}; }
+`;
+
 // Each control's place, size and font; and the design's fixed colours with
 // dark ink on them.
 function style(control) {
@@ -33,11 +47,9 @@ function style(control) {
     if (control.font)
         rules.push(`font-family: "${control.font.family}", "${control.font.standIn}"`, `font-size: ${control.font.points}pt`);
     if (control.background)
-        rules.push(`background: ${control.background}`, `color: ${design.colours.ink}`);
-    if (control.kind === 'push_button')
-        rules.push(`border-color: ${design.colours.bevelLight} ${design.colours.bevelShade} ${design.colours.bevelShade} ${design.colours.bevelLight}`);
+        rules.push(`background: ${control.background}`, `color: ${colours.ink}`);
     if (control.kind === 'option_button')
-        rules.push(`color: ${design.colours.ink}`);
+        rules.push(`color: ${colours.ink}`);
     let css = `${selector(control.name)} { ${rules.join('; ')}; }\n`;
     if (control.kind === 'frame')
         css += `${selector(control.name)} legend { font-family: "${control.font.family}", "${control.font.standIn}"; font-size: ${control.font.points}pt; }\n`;
@@ -46,6 +58,22 @@ function style(control) {
 
 // At start the focus is in the first control of the tab order.
 const startsWithFocus = (control) => (control.name === design.tabOrder[0] ? ' autofocus' : '');
+
+// What the page's script finds its controls by: a field's index, Option1,
+// and the command a button gives.
+const roles = design.roles;
+function role(control) {
+    const field = roles.fields.indexOf(control.name);
+    if (field >= 0)
+        return ` data-field="${field}"`;
+    if (control.name === roles.option1)
+        return ' data-option1';
+    if (control.name === roles.calcola)
+        return ' data-command="calcola"';
+    if (control.name === roles.esci)
+        return ' data-command="esci"';
+    return '';
+}
 
 function markup(control) {
     const id = html(control.name);
@@ -56,11 +84,11 @@ function markup(control) {
     case 'label':
         return `<span id="${id}" class="label">${html(control.caption)}</span>`;
     case 'text_box':
-        return `<input id="${id}" class="text_box" type="text" value="${html(control.caption)}" aria-label="${name}" autocomplete="off" spellcheck="false"${startsWithFocus(control)}>`;
+        return `<input id="${id}" class="text_box" type="text" value="${html(control.caption)}" aria-label="${name}" autocomplete="off" spellcheck="false"${role(control)}${startsWithFocus(control)}>`;
     case 'option_button':
-        return `<label id="${id}" class="option_button"><input type="radio" name="${html(control.parent)}" aria-label="${name}"${control.selected ? ' checked' : ''}>${html(control.caption)}</label>`;
+        return `<label id="${id}" class="option_button"><input type="radio" name="${html(control.parent)}" aria-label="${name}"${role(control)}${control.selected ? ' checked' : ''}>${html(control.caption)}</label>`;
     case 'push_button':
-        return `<button id="${id}" class="push_button" type="button">${html(control.caption)}</button>`;
+        return `<button id="${id}" class="push_button" type="button"${role(control)}>${html(control.caption)}</button>`;
     }
     throw new Error(`no markup for ${control.kind}`);
 }
@@ -89,11 +117,8 @@ for (const name of design.tabOrder) {
     }
 }
 
-const right = Math.max(extent.right + 1, ...design.controls.filter((c) => !c.parent).map((c) => c.left + c.width));
-const bottom = Math.max(extent.bottom + 1, ...design.controls.filter((c) => !c.parent).map((c) => c.top + c.height));
-const styles = fs.readFileSync(pageStyle, 'utf8')
-    + `:root { --bevel-light: ${design.colours.bevelLight}; --bevel-shade: ${design.colours.bevelShade}; }\n`
-    + `#Main_form { width: ${right}px; height: ${bottom}px; }\n`
+const styles = fs.readFileSync(pageStyle, 'utf8') + designStyles
+    + `#Main_form { width: ${design.clientSize.width}px; height: ${design.clientSize.height}px; }\n`
     + `#diagram { left: ${extent.left}px; top: ${extent.top}px; width: ${width}px; height: ${height}px; }\n`
     + design.controls.map(style).join('');
 const scripts = [fs.readFileSync(coreScript, 'utf8'), fs.readFileSync(pageScript, 'utf8')];

@@ -2,7 +2,6 @@
 // Writes the window's design as JSON, for the page to be built from it:
 // run by Node at build time.
 #include "main_form_design.h"
-#include "waveform_diagram.h"
 
 #include <cstdio>
 #include <string>
@@ -41,10 +40,19 @@ std::string_view kind_name(design::Kind kind)
     return "";
 }
 
-// Places in pixels, as the Qt window takes them: twips divided by 15.
+std::string_view desktop_colour_name(design::Desktop_colour colour)
+{
+    switch (colour) {
+    case design::Desktop_colour::button_face: return "button_face";
+    case design::Desktop_colour::button_text: return "button_text";
+    }
+    return "";
+}
+
+// Places in pixels, as the Qt window takes them.
 std::string control(const design::Control &control, std::string_view parent)
 {
-    const auto pixels = [](int twips) { return std::to_string(twips / design::twips_per_pixel); };
+    const auto pixels = [](int twips) { return std::to_string(design::pixels(twips)); };
     std::string json = "{\"name\": " + quoted(control.name) + ", \"kind\": " + quoted(kind_name(control.kind))
                        + ", \"caption\": " + quoted(control.caption) + ", \"parent\": " + quoted(parent)
                        + ", \"left\": " + pixels(control.place.left) + ", \"top\": " + pixels(control.place.top)
@@ -67,8 +75,22 @@ int main()
     json += "\"extent\": {\"left\": " + std::to_string(diagram_extent.left) + ", \"top\": "
             + std::to_string(diagram_extent.top) + ", \"right\": " + std::to_string(diagram_extent.right)
             + ", \"bottom\": " + std::to_string(diagram_extent.bottom) + "},\n";
-    json += "\"colours\": {\"ink\": " + colour(design::ink) + ", \"bevelLight\": " + colour(design::bevel_light)
-            + ", \"bevelShade\": " + colour(design::bevel_shade) + "},\n";
+    json += "\"clientSize\": {\"width\": " + std::to_string(design::client_size().width) + ", \"height\": "
+            + std::to_string(design::client_size().height) + "},\n";
+    json += "\"scrollMargin\": " + std::to_string(design::scroll_margin) + ",\n";
+    json += "\"colours\": {\"windowFace\": " + quoted(desktop_colour_name(design::window_face))
+            + ", \"diagramForeground\": " + quoted(desktop_colour_name(design::diagram_foreground))
+            + ", \"ink\": " + colour(design::ink) + ", \"textBoxFrame\": " + colour(design::text_box_frame) + ", \"frameLine\": "
+            + colour(design::frame_line) + ", \"picturePaper\": " + colour(design::picture_paper) + "},\n";
+    json += "\"bevel\": {\"light\": " + colour(design::push_button_bevel.light) + ", \"shade\": "
+            + colour(design::push_button_bevel.shade) + ", \"width\": " + std::to_string(design::push_button_bevel.width)
+            + "},\n";
+    // What the page's script looks its controls up by.
+    json += "\"roles\": {\"fields\": [";
+    for (std::size_t index = 0; index < design::Text1.size(); ++index)
+        json += (index ? ", " : "") + quoted(design::Text1[index].name);
+    json += "], \"option1\": " + quoted(design::Option1.name) + ", \"calcola\": " + quoted(design::Command1.name)
+            + ", \"esci\": " + quoted(design::Command2.name) + "},\n";
 
     json += "\"controls\": [\n" + control(design::Picture1, "");
     for (const auto *row : {&design::Label1, &design::Text1, &design::Label2})

@@ -8,10 +8,11 @@
 
 (() => {
     const byId = (id) => document.getElementById(id);
-    const fields = [0, 1, 2, 3, 4].map((index) => byId(`Text1(${index})`));
-    const option1 = byId('Option1').querySelector('input');
-    const calcolaButton = byId('Command1');
-    const esciButton = byId('Command2');
+    const form = document.querySelector('main');
+    const fields = [0, 1, 2, 3, 4].map((index) => document.querySelector(`[data-field="${index}"]`));
+    const option1 = document.querySelector('[data-option1]');
+    const calcolaButton = document.querySelector('[data-command="calcola"]');
+    const esciButton = document.querySelector('[data-command="esci"]');
     const canvas = byId('diagram');
     const failure = byId('failure');
 
@@ -75,7 +76,6 @@
     // While a press waits for the core (on the page's first press, the core
     // may still be compiling) the window is busy.
     async function calcola() {
-        const form = byId('Main_form');
         form.setAttribute('aria-busy', 'true');
         const { decimalSeparator, core: instance } = await engine;
         const ready = instance.ccall('page_press_calcola', 'number',
@@ -107,7 +107,7 @@
 
     byId('failure_ok').addEventListener('click', () => failure.close());
     // Whatever takes the focus is scrolled into view, whole, as on the desktop.
-    byId('Main_form').addEventListener('focusin', (event) => {
+    form.addEventListener('focusin', (event) => {
         event.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     });
     calcolaButton.addEventListener('click', calcola);

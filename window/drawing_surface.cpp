@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "drawing_surface.h"
 
+#include "main_form_design.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPen>
@@ -9,14 +11,20 @@ namespace {
 
 const QRect extent(QPoint(diagram_extent.left, diagram_extent.top),
                    QPoint(diagram_extent.right, diagram_extent.bottom));
-const QColor red(255, 0, 0);
+const QColor red(design::diagram_red.red, design::diagram_red.green, design::diagram_red.blue);
+
+QPalette::ColorRole role(design::Desktop_colour colour)
+{
+    return colour == design::Desktop_colour::button_face ? QPalette::Button : QPalette::ButtonText;
+}
 
 } // namespace
 
 Drawing_surface::Drawing_surface(QWidget *parent) : QWidget(parent)
 {
-    // The design's background is the button face; drawings stay put on resize.
-    setBackgroundRole(QPalette::Button);
+    // Behind the controls and the diagram: the window's face. Drawings stay
+    // put on resize.
+    setBackgroundRole(role(design::window_face));
     setAutoFillBackground(true);
     setAttribute(Qt::WA_StaticContents);
 }
@@ -31,7 +39,7 @@ void Drawing_surface::draw(std::span<const Plot_segment> segments)
 
     QPainter painter(&image);
     painter.translate(-extent.topLeft());
-    const QPen pens[] = {QPen(palette().color(QPalette::ButtonText), 1), QPen(red, 1)};
+    const QPen pens[] = {QPen(palette().color(role(design::diagram_foreground)), 1), QPen(red, 1)};
     QRect touched;
     for (const Plot_segment &segment : segments) {
         painter.setPen(pens[segment.colour == Plot_colour::red]);

@@ -35,8 +35,8 @@ QColor colour(design::Rgb rgb)
 // The design places controls in twips.
 QRect pixels(design::Place place)
 {
-    constexpr int per_pixel = design::twips_per_pixel;
-    return {place.left / per_pixel, place.top / per_pixel, place.width / per_pixel, place.height / per_pixel};
+    using design::pixels;
+    return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
 }
 
 // The design's family, or where the desktop has not got it its
@@ -58,7 +58,7 @@ QFont bold(design::Font design_font)
 void fix_background(QWidget *widget, QPalette::ColorRole role, design::Rgb background)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Base, colour(design::indicator_base));
     palette.setColor(role, colour(background));
     for (const auto text_role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(text_role, colour(design::ink));
@@ -102,12 +102,14 @@ QLineEdit *make_field(QWidget *parent, const design::Control &control)
 QPushButton *make_button(QWidget *parent, const design::Control &control)
 {
     auto *button = new QPushButton(text(control.caption), parent);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 2px solid;"
+    const design::Bevel &bevel = design::push_button_bevel;
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: %5px solid;"
                                          " border-color: %3 %4 %4 %3; }"
                                          "QPushButton:pressed { border-color: %4 %3 %3 %4; }"
                                          "QPushButton:focus { outline: 1px dotted %2; }")
                               .arg(colour(*control.background).name(), colour(design::ink).name(),
-                                   colour(design::bevel_light).name(), colour(design::bevel_shade).name()));
+                                   colour(bevel.light).name(), colour(bevel.shade).name())
+                              .arg(bevel.width));
     return place(button, control);
 }
 
@@ -154,13 +156,11 @@ Main_form::Main_form(QWidget *parent)
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
-    // The five rows, top to bottom: prompt, field, unit. The prompts'
-    // indexes do not follow the rows; the fields' and the units' do.
-    constexpr std::array<std::size_t, 5> prompt_of_row{1, 2, 0, 3, 4};
-    for (std::size_t row = 0; row < Text1.size(); ++row) {
-        Label1[prompt_of_row[row]] = make_label(surface, design::Label1[prompt_of_row[row]]);
-        Text1[row] = make_field(surface, design::Text1[row]);
-        Label2[row] = make_label(surface, design::Label2[row]);
+    // The five rows, top to bottom: prompt, field, unit.
+    for (const design::Row &row : design::rows) {
+        Label1[row.prompt] = make_label(surface, design::Label1[row.prompt]);
+        Text1[row.field] = make_field(surface, design::Text1[row.field]);
+        Label2[row.field] = make_label(surface, design::Label2[row.field]);
     }
 
     Frame1 = place(new QGroupBox(text(design::Frame1.caption), surface), design::Frame1);
@@ -190,8 +190,7 @@ Main_form::Main_form(QWidget *parent)
 
     // Below the design's size the window scrolls, and whatever takes the
     // focus is scrolled into view.
-    const QRect drawn(QPoint(0, 0), QPoint(diagram_extent.right, diagram_extent.bottom));
-    surface->setMinimumSize((surface->childrenRect() | drawn).size());
+    surface->setMinimumSize(design::client_size().width, design::client_size().height);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && surface->isAncestorOf(now))
             scroll_into_view(now);
@@ -239,7 +238,7 @@ void Main_form::use_icon_theme()
 // (ensureWidgetVisible would settle for a text box's cursor.)
 void Main_form::scroll_into_view(const QWidget *control)
 {
-    constexpr int room = 50;
+    constexpr int room = design::scroll_margin;
     const QRect place(control->mapTo(surface, QPoint(0, 0)), control->size());
     ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + room, place.height() / 2 + room);
 }
