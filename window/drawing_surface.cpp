@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "drawing_surface.h"
 
-#include "main_form_design.h"
+#include "legible_face.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPen>
@@ -27,6 +28,29 @@ Drawing_surface::Drawing_surface(QWidget *parent) : QWidget(parent)
     setBackgroundRole(role(design::window_face));
     setAutoFillBackground(true);
     setAttribute(Qt::WA_StaticContents);
+    take_desktop_face();
+}
+
+void Drawing_surface::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        take_desktop_face();
+    QWidget::changeEvent(event);
+}
+
+// The desktop's face, made legible where its scheme gives the diagram too
+// little contrast.
+void Drawing_surface::take_desktop_face()
+{
+    QPalette palette = QApplication::palette(this);
+    const auto rgb = [](const QColor &colour) {
+        return design::Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+                           static_cast<std::uint8_t>(colour.blue())};
+    };
+    const design::Rgb face = design::legible_face(rgb(palette.color(role(design::window_face))),
+                                                  rgb(palette.color(role(design::diagram_foreground))));
+    palette.setColor(role(design::window_face), QColor(face.red, face.green, face.blue));
+    setPalette(palette);
 }
 
 void Drawing_surface::draw(std::span<const Plot_segment> segments)

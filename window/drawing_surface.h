@@ -26,7 +26,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void take_desktop_face();
+
     QImage image;
 };

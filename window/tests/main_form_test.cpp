@@ -131,6 +131,8 @@ private slots:
     void brings_each_control_into_view_with_tab();
     void scrolls_to_every_part_of_the_diagram();
 
+    void draws_the_diagram_legibly_in_any_scheme_data();
+    void draws_the_diagram_legibly_in_any_scheme();
     void keeps_text_on_fixed_backgrounds_readable_data();
     void keeps_text_on_fixed_backgrounds_readable();
     void speaks_italian_in_qt_own_texts();
@@ -702,6 +704,44 @@ void Main_form_test::scrolls_to_every_part_of_the_diagram()
     form->verticalScrollBar()->setValue(0);
     const QWidget *picture = control<QLabel>(QStringLiteral("Picture1"));
     QCOMPARE(picture->mapTo(form.get(), QPoint(0, 0)), QPoint(24, 8));
+}
+
+void Main_form_test::draws_the_diagram_legibly_in_any_scheme_data()
+{
+    QTest::addColumn<QPalette>("theme");
+    QTest::addColumn<bool>("face_kept");
+    QTest::newRow("light theme") << desktop_palette << true;
+    QTest::newRow("dark theme") << dark_palette() << true;
+    // A grey face under white text, as a browser's dark scheme has: the red
+    // would stand out at 1.33:1.
+    QPalette grey = dark_palette();
+    grey.setColor(QPalette::Button, QColor(107, 107, 107));
+    grey.setColor(QPalette::Window, QColor(107, 107, 107));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
+        grey.setColor(role, Qt::white);
+    QTest::newRow("grey dark theme") << grey << false;
+}
+
+// The red curve and the foreground stand out from the face behind them by
+// 3:1 at least, the foreground, which is also the prompts' colour, by 4.5:1.
+void Main_form_test::draws_the_diagram_legibly_in_any_scheme()
+{
+    QFETCH(QPalette, theme);
+    QFETCH(bool, face_kept);
+    form.reset();
+    QApplication::setPalette(theme);
+    form = std::make_unique<Main_form>();
+    form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    fill("12", "1", "10");
+    QCOMPARE(press(calcola()), QString());
+
+    const QImage image = window_image();
+    const QColor face = pixel(image, QPoint(50, 500));
+    QCOMPARE(face == theme.color(QPalette::Button), face_kept);
+    QCOMPARE(pixel(image, QPoint(400, 350)), red);
+    QVERIFY2(contrast(red, face) >= 3, qPrintable(face.name()));
+    QVERIFY2(contrast(pixel(image, QPoint(500, 650)), face) >= 4.5, qPrintable(face.name()));
 }
 
 void Main_form_test::keeps_text_on_fixed_backgrounds_readable_data()
