@@ -4,12 +4,14 @@
 #include "run_time_error.h"
 
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -17,6 +19,8 @@
 // Numbers are read with fast_float and written with fmt: exact both ways,
 // independent of the C locale, and the same in the desktop and the browser
 // builds (whose standard library has no floating-point from_chars/to_chars).
+// The formats are compiled, so that only the writing of doubles and ints is
+// built in, not fmt's whole run-time formatter.
 
 namespace {
 
@@ -106,7 +110,7 @@ std::string format_pattern(double value, std::string_view pattern, std::string_v
     const int decimals = static_cast<int>(decimal_places.size());
     // Wide enough for any double at that many decimals.
     std::array<char, fixed_width_without_decimals + most_decimals> written;
-    char *end = fmt::format_to_n(written.data(), written.size(), "{:.{}f}", value, decimals).out;
+    char *end = fmt::format_to_n(written.data(), written.size(), FMT_COMPILE("{:.{}f}"), value, decimals).out;
     std::string text(written.data(), end);
 
     if (const auto at = text.find('.'); at != std::string::npos)
@@ -124,7 +128,8 @@ std::string signed_blank(std::string_view text, std::string_view decimal_separat
     constexpr int significant_digits = 15;
     std::array<char, 32> scientific{};
     char *end =
-        fmt::format_to_n(scientific.data(), scientific.size(), "{:.{}e}", std::fabs(value), significant_digits - 1).out;
+        fmt::format_to_n(scientific.data(), scientific.size(), FMT_COMPILE("{:.{}e}"), std::fabs(value),
+                         significant_digits - 1).out;
     const std::string_view written(scientific.data(), end - scientific.data());
     const auto e = written.find('e');
     std::string digits;
@@ -139,7 +144,8 @@ std::string signed_blank(std::string_view text, std::string_view decimal_separat
         shown += digits.front();
         if (digits.size() > 1)
             shown += '.' + digits.substr(1);
-        shown += "E+" + std::to_string(exponent);
+        shown += "E+";
+        fmt::format_to(std::back_inserter(shown), FMT_COMPILE("{}"), exponent);
     } else if (exponent >= 0) {
         const std::size_t integer_digits = exponent + 1;
         if (digits.size() <= integer_digits)

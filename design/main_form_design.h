@@ -154,6 +154,9 @@ inline constexpr std::array<Row, 5> rows{{
     {1, voltage}, {2, current}, {0, ripple}, {3, capacitance}, {4, secondary_voltage},
 }};
 
+// The fields the user types into; the others only show results.
+inline constexpr std::array<Field, 3> input_fields{voltage, current, ripple};
+
 // The focus goes round these, in this order, starting in the voltage field.
 // The option buttons are one stop, as a group.
 inline constexpr std::array<const Control *, 10> tab_order{

@@ -2,8 +2,8 @@
 // Builds the browser edition's one file from the window's design: the
 // controls as HTML at the design's places, the page's styles, the schematic
 // and the icon as data, the core (compiled to WebAssembly, inline) and the
-// page's script. The core's WebAssembly stands as base64 in a data block,
-// which the browser keeps as text and never runs. A Content-Security-Policy
+// page's script. The core's WebAssembly stands gzipped, as base64, in a data
+// block, which the browser keeps as text and never runs. A Content-Security-Policy
 // lets the page run its own inline code and nothing else: no network, no
 // other origin.
 //
@@ -13,6 +13,7 @@
 const { execFileSync } = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
+const zlib = require('zlib');
 
 const [designProgram, coreScript, coreWasm, pageScript, pageStyle, schematic, icon, output] = process.argv.slice(2);
 const design = JSON.parse(execFileSync(process.execPath, [designProgram], { encoding: 'utf8' }));
@@ -75,6 +76,9 @@ function role(control) {
     return '';
 }
 
+// A phone shows a decimal keypad for the fields the user types numbers into.
+const inputMode = (control) => (roles.inputFields.includes(control.name) ? ' inputmode="decimal"' : '');
+
 function markup(control) {
     const id = html(control.name);
     const name = html(control.accessibleName);
@@ -84,7 +88,7 @@ function markup(control) {
     case 'label':
         return `<span id="${id}" class="label">${html(control.caption)}</span>`;
     case 'text_box':
-        return `<input id="${id}" class="text_box" type="text" value="${html(control.caption)}" aria-label="${name}" autocomplete="off" spellcheck="false"${role(control)}${startsWithFocus(control)}>`;
+        return `<input id="${id}" class="text_box" type="text" value="${html(control.caption)}" aria-label="${name}" autocomplete="off" spellcheck="false"${inputMode(control)}${role(control)}${startsWithFocus(control)}>`;
     case 'option_button':
         return `<label id="${id}" class="option_button"><input type="radio" name="${html(control.parent)}" aria-label="${name}"${role(control)}${control.selected ? ' checked' : ''}>${html(control.caption)}</label>`;
     case 'push_button':
@@ -117,10 +121,42 @@ for (const name of design.tabOrder) {
     }
 }
 
-const styles = fs.readFileSync(pageStyle, 'utf8') + designStyles
+// Where the design's width does not fit (a phone, a narrow window, a large
+// zoom), one column instead: the schematic, the five rows, the frequency,
+// "Calcola" and "Esci", then the diagram, each scaled to the width where it
+// is wider. The page's order, and so the focus's, stays the design's.
+const gridArea = (name) => name.replace(/[()]/g, '_');
+const picture = design.controls.find((c) => c.kind === 'image_box');
+const frame = design.controls.find((c) => c.kind === 'frame');
+const pictureFile = fs.readFileSync(schematic);
+const pictureWidth = pictureFile.readUInt32BE(16);  // the PNG's own size, from its header
+const compactAreas = [
+    [picture.name, picture.name],
+    ...design.rows.flatMap((row) => [[row.prompt, row.prompt], [row.field, row.unit]]),
+    [frame.name, frame.name],
+    [roles.calcola, roles.esci],
+    ['diagram', 'diagram'],
+].map((pair) => `"${pair.map(gridArea).join(' ')}"`).join(' ');
+// The page's sheet names that condition as a custom media query.
+const narrowerThanTheDesign = `(max-width: ${design.clientSize.width - 0.02}px)`;
+const compactStyles = `@media ${narrowerThanTheDesign} {
+#Main_form { grid-template-areas: ${compactAreas}; }
+${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram']
+        .map((name) => `${selector(name)} { grid-area: ${gridArea(name)}; }`).join('\n')}
+#Main_form #diagram { max-width: ${width}px; aspect-ratio: ${width} / ${height}; }
+#Main_form .image_box { max-width: ${picture.width}px; aspect-ratio: ${picture.width} / ${picture.height}; }
+#Main_form .image_box img { width: ${(100 * pictureWidth / picture.width).toFixed(4)}%; }
+}
+`;
+
+// The design's places first, then the page's own sheet, whose one-column
+// layout overrides them where the design does not fit.
+const styles = designStyles
     + `#Main_form { width: ${design.clientSize.width}px; height: ${design.clientSize.height}px; }\n`
     + `#diagram { left: ${extent.left}px; top: ${extent.top}px; width: ${width}px; height: ${height}px; }\n`
-    + design.controls.map(style).join('');
+    + design.controls.map(style).join('')
+    + fs.readFileSync(pageStyle, 'utf8').replaceAll('(--narrower-than-the-design)', narrowerThanTheDesign)
+    + compactStyles;
 const scripts = [fs.readFileSync(coreScript, 'utf8'), fs.readFileSync(pageScript, 'utf8')];
 if (scripts.some((script) => /<\/script/i.test(script)))
     throw new Error('a script would end its own element');
@@ -147,6 +183,7 @@ const page = `<!DOCTYPE html>
 <style>${styles}</style>
 </head>
 <body>
+<header><h1 class="visually_hidden">${html(design.title)}</h1></header>
 <main id="Main_form">
 ${body.join('\n')}
 </main>
@@ -156,7 +193,7 @@ ${body.join('\n')}
 <p id="failure_cause"></p>
 <form><button id="failure_ok" type="button">OK</button></form>
 </dialog>
-<script id="core_webassembly" type="application/wasm;base64">${fs.readFileSync(coreWasm).toString('base64')}</script>
+<script id="core_webassembly" type="application/gzip;base64">${zlib.gzipSync(fs.readFileSync(coreWasm), { level: 9 }).toString('base64')}</script>
 ${scripts.map((script) => `<script>${script}</script>`).join('\n')}
 </body>
 </html>

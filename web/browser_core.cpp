@@ -1,64 +1,72 @@
 // SPDX-License-Identifier: MIT
 // The core as the page's script calls it: one press of "Calcola", as the
-// window makes it, drawing into the page's retained image of the diagram.
+// window makes it, drawing into the page's retained image of the diagram,
+// which the canvas shows at whatever size and pixel ratio it has.
 //     fields -> press_calcola -> result texts, segments -> pixels -> canvas.
+#include "legible_face.h"
 #include "press_calcola.h"
 #include "segment_pixels.h"
 
 #include <emscripten/emscripten.h>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace {
 
-// The page's retained drawing: the diagram's extent, in device pixels, as
-// RGBA for the canvas. Made on the first draw at the page's device pixel
-// ratio, and never cleared: each diagram is drawn over the earlier ones.
-struct Surface {
-    double device_pixel_ratio = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-} surface;
+constexpr int extent_width = diagram_extent.right - diagram_extent.left + 1;
+constexpr int extent_height = diagram_extent.bottom - diagram_extent.top + 1;
 
 struct Colour {
     std::uint8_t red, green, blue;
 };
 
-constexpr int extent_width = diagram_extent.right - diagram_extent.left + 1;
-constexpr int extent_height = diagram_extent.bottom - diagram_extent.top + 1;
+// The retained drawing, one RGBA pixel for each pixel of the diagram's
+// extent, transparent where nothing was drawn. Never cleared: each diagram
+// is drawn over the earlier ones.
+std::vector<std::uint8_t> drawing;
 
-// A device pixel's column or row where a logical pixel starts.
-int device(int logical, double ratio) { return static_cast<int>(std::floor(logical * ratio)); }
+// The drawing at the canvas's size in device pixels.
+struct Shown {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+} shown;
 
-// Each pixel of the one-pixel line is the block of device pixels that lie
-// under it: crisp at any ratio, with no blending.
 void draw(std::span<const Plot_segment> segments, Colour foreground)
 {
-    const double ratio = surface.device_pixel_ratio;
-    constexpr Colour red{design::red.red, design::red.green, design::red.blue};
+    if (drawing.empty())
+        drawing.assign(static_cast<std::size_t>(extent_width) * extent_height * 4, 0);
+    constexpr Colour red{design::diagram_red.red, design::diagram_red.green, design::diagram_red.blue};
     for (const Plot_segment &segment : segments) {
         const Colour colour = segment.colour == Plot_colour::red ? red : foreground;
         for_each_pixel(segment, [&](int x, int y) {
-            const int left = x - diagram_extent.left;
-            const int top = y - diagram_extent.top;
-            for (int row = device(top, ratio); row < device(top + 1, ratio); ++row) {
-                for (int column = device(left, ratio); column < device(left + 1, ratio); ++column) {
-                    std::uint8_t *pixel = &surface.rgba[(static_cast<std::size_t>(row) * surface.width + column) * 4];
-                    pixel[0] = colour.red;
-                    pixel[1] = colour.green;
-                    pixel[2] = colour.blue;
-                    pixel[3] = 255;
-                }
-            }
+            std::uint8_t *pixel = &drawing[(static_cast<std::size_t>(y - diagram_extent.top) * extent_width
+                                            + (x - diagram_extent.left)) * 4];
+            pixel[0] = colour.red;
+            pixel[1] = colour.green;
+            pixel[2] = colour.blue;
+            pixel[3] = 255;
         });
     }
 }
 
-// What the last press left for the page to show.
+// The device pixels a logical pixel covers along one axis, `device` of them
+// for `logical`: its share, and one at least, so that a one-pixel line stays
+// a line at any size. Where two share a device pixel, the later one shows.
+struct Span {
+    int from, to;
+};
+Span covered(int logical, int logicals, int devices)
+{
+    const int from = static_cast<int>(static_cast<long long>(logical) * devices / logicals);
+    const int to = static_cast<int>(static_cast<long long>(logical + 1) * devices / logicals);
+    return {from, std::max(to, std::min(from + 1, devices))};
+}
+
+// Outcome of the last press, for the page to show.
 Calcola_outcome outcome;
 
 } // namespace
@@ -66,18 +74,12 @@ Calcola_outcome outcome;
 extern "C" {
 
 // One press of "Calcola" with the fields' texts, Option1's state, the
-// user's decimal separator, the page's text colour as 0xRRGGBB and its
-// device pixel ratio. Returns 1 when the results are ready, 0 on a failure.
+// user's decimal separator and the page's foreground as 0xRRGGBB. Returns 1
+// when the results are ready, 0 on a failure.
 EMSCRIPTEN_KEEPALIVE int page_press_calcola(const char *voltage_text, const char *current_text, const char *ripple_text,
-                                       int option1_selected, const char *decimal_separator,
-                                       std::uint32_t foreground, double device_pixel_ratio)
+                                            int option1_selected, const char *decimal_separator,
+                                            std::uint32_t foreground)
 {
-    if (surface.rgba.empty()) {
-        surface.device_pixel_ratio = device_pixel_ratio;
-        surface.width = device(extent_width, device_pixel_ratio);
-        surface.height = device(extent_height, device_pixel_ratio);
-        surface.rgba.assign(static_cast<std::size_t>(surface.width) * surface.height * 4, 0);
-    }
     outcome = press_calcola({{voltage_text, current_text, ripple_text}, option1_selected != 0, decimal_separator});
     draw(outcome.segments, {static_cast<std::uint8_t>(foreground >> 16), static_cast<std::uint8_t>(foreground >> 8),
                             static_cast<std::uint8_t>(foreground)});
@@ -94,8 +96,41 @@ EMSCRIPTEN_KEEPALIVE int unreadable_field()
     return outcome.failure->unreadable_field ? static_cast<int>(*outcome.failure->unreadable_field) : -1;
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t *surface_pixels() { return surface.rgba.data(); }
-EMSCRIPTEN_KEEPALIVE int surface_width() { return surface.width; }
-EMSCRIPTEN_KEEPALIVE int surface_height() { return surface.height; }
+// Every diagram drawn so far, as RGBA at `width` x `height` device pixels:
+// each logical pixel is the block of device pixels that lie under it, crisp
+// at any size, with no blending.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t *shown_pixels(int width, int height)
+{
+    shown.width = width;
+    shown.height = height;
+    shown.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    if (drawing.empty() || width <= 0 || height <= 0)
+        return shown.rgba.data();
+    for (int y = 0; y < extent_height; ++y) {
+        const Span rows = covered(y, extent_height, height);
+        for (int x = 0; x < extent_width; ++x) {
+            const std::uint8_t *pixel = &drawing[(static_cast<std::size_t>(y) * extent_width + x) * 4];
+            if (pixel[3] == 0)
+                continue;
+            const Span columns = covered(x, extent_width, width);
+            for (int row = rows.from; row < rows.to; ++row)
+                for (int column = columns.from; column < columns.to; ++column)
+                    std::copy_n(pixel, 4, &shown.rgba[(static_cast<std::size_t>(row) * width + column) * 4]);
+        }
+    }
+    return shown.rgba.data();
+}
+
+// The window's face for the page's colour scheme, as 0xRRGGBB: the
+// scheme's own where the diagram stands out on it enough.
+EMSCRIPTEN_KEEPALIVE std::uint32_t legible_face(std::uint32_t face, std::uint32_t foreground)
+{
+    const auto rgb = [](std::uint32_t colour) {
+        return design::Rgb{static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+                           static_cast<std::uint8_t>(colour)};
+    };
+    const design::Rgb legible = design::legible_face(rgb(face), rgb(foreground));
+    return (std::uint32_t{legible.red} << 16) | (std::uint32_t{legible.green} << 8) | legible.blue;
+}
 
 } // extern "C"

@@ -89,6 +89,9 @@ int main()
     json += "\"roles\": {\"fields\": [";
     for (std::size_t index = 0; index < design::Text1.size(); ++index)
         json += (index ? ", " : "") + quoted(design::Text1[index].name);
+    json += "], \"inputFields\": [";
+    for (std::size_t index = 0; index < design::input_fields.size(); ++index)
+        json += (index ? ", " : "") + quoted(design::Text1[design::input_fields[index]].name);
     json += "], \"option1\": " + quoted(design::Option1.name) + ", \"calcola\": " + quoted(design::Command1.name)
             + ", \"esci\": " + quoted(design::Command2.name) + "},\n";
 
@@ -102,6 +105,14 @@ int main()
     json += ",\n" + control(design::Command1, "");
     json += ",\n" + control(design::Command2, "") + "\n],\n";
 
+    json += "\"rows\": [";
+    for (std::size_t index = 0; index < design::rows.size(); ++index) {
+        const design::Row &row = design::rows[index];
+        json += std::string(index ? ", " : "") + "{\"prompt\": " + quoted(design::Label1[row.prompt].name)
+                + ", \"field\": " + quoted(design::Text1[row.field].name) + ", \"unit\": "
+                + quoted(design::Label2[row.field].name) + "}";
+    }
+    json += "],\n";
     json += "\"tabOrder\": [";
     for (std::size_t stop = 0; stop < design::tab_order.size(); ++stop)
         json += (stop ? ", " : "") + quoted(design::tab_order[stop]->name);

@@ -24,30 +24,86 @@
             .formatToParts(1.5)
             .find((part) => part.type === 'decimal').value;
         const text = atob(byId('core_webassembly').textContent);
-        const bytes = new Uint8Array(text.length);
+        const gzipped = new Uint8Array(text.length);
         for (let at = 0; at < text.length; ++at)
-            bytes[at] = text.charCodeAt(at);
-        return { decimalSeparator, core: await create_core({ wasmBinary: bytes }) };
+            gzipped[at] = text.charCodeAt(at);
+        const inflated = new Blob([gzipped]).stream().pipeThrough(new DecompressionStream('gzip'));
+        const bytes = new Uint8Array(await new Response(inflated).arrayBuffer());
+        const core = await create_core({ wasmBinary: bytes });
+        takeLegibleFace(core);
+        return { decimalSeparator, core };
     });
 
-    // The page's text colour, for the diagram's foreground, as 0xRRGGBB.
-    function textColour() {
-        const [red, green, blue] = getComputedStyle(document.body).color.match(/\d+/g).map(Number);
+    // A colour of the page as 0xRRGGBB.
+    const rgb = (css) => {
+        const [red, green, blue] = css.match(/\d+/g).map(Number);
         return (red << 16) | (green << 8) | blue;
+    };
+    const foreground = () => rgb(getComputedStyle(document.body).color);
+
+    // The colour scheme's face, unless the diagram would not stand out on it.
+    function takeLegibleFace(core) {
+        document.body.style.backgroundColor = '';
+        const face = core._legible_face(rgb(getComputedStyle(document.body).backgroundColor), foreground());
+        document.body.style.backgroundColor = `#${face.toString(16).padStart(6, '0')}`;
+    }
+    matchMedia('(prefers-color-scheme: dark)').addEventListener('change', async () => {
+        takeLegibleFace((await engine).core);
+    });
+
+    // The canvas's size in device pixels: its CSS size at the pixel ratio,
+    // or exactly as the browser rounds it, where it reports that. (An
+    // emulated pixel ratio is reported in CSS pixels: such a report is
+    // passed over.)
+    let devicePixelSize = null;
+    function canvasDevicePixels() {
+        const box = canvas.getBoundingClientRect();
+        const estimate = [Math.round(box.width * devicePixelRatio), Math.round(box.height * devicePixelRatio)];
+        if (devicePixelSize && devicePixelSize.every((size, axis) => Math.abs(size - estimate[axis]) <= 1))
+            return devicePixelSize;
+        return estimate;
     }
 
-    // The core's image of the diagram onto the canvas, one device pixel to
-    // one canvas pixel.
-    function showDiagram(instance) {
-        const width = instance._surface_width();
-        const height = instance._surface_height();
+    // Every diagram drawn so far onto the canvas, one canvas pixel to each
+    // device pixel, so that it stays crisp at any size and pixel ratio.
+    let drawn = null;
+    function showDiagram() {
+        if (!drawn)
+            return;
+        const [width, height] = canvasDevicePixels();
+        if (width <= 0 || height <= 0)
+            return;
+        const pixels = drawn._shown_pixels(width, height);
         if (canvas.width !== width || canvas.height !== height) {
             canvas.width = width;
             canvas.height = height;
         }
-        const pixels = new Uint8ClampedArray(instance.HEAPU8.buffer, instance._surface_pixels(), width * height * 4);
-        canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+        canvas.getContext('2d').putImageData(
+            new ImageData(new Uint8ClampedArray(drawn.HEAPU8.buffer, pixels, width * height * 4), width, height), 0, 0);
     }
+    // Drawn again whenever the canvas's device pixels change: a zoom, a
+    // move to another screen, a narrower or wider window. Browsers tell of
+    // these in different ways: each is listened to.
+    function showDiagramIfResized() {
+        const [width, height] = canvasDevicePixels();
+        if (width !== canvas.width || height !== canvas.height)
+            showDiagram();
+    }
+    new ResizeObserver((entries) => {
+        const size = entries[0].devicePixelContentBoxSize;
+        devicePixelSize = size ? [size[0].inlineSize, size[0].blockSize] : null;
+        showDiagramIfResized();
+    }).observe(canvas, { box: 'device-pixel-content-box' });
+    addEventListener('resize', showDiagramIfResized);
+    // (The query is kept: a list nothing holds may be collected, listener and all.)
+    let pixelRatioQuery;
+    (function watchPixelRatio() {
+        pixelRatioQuery = matchMedia(`(resolution: ${devicePixelRatio}dppx)`);
+        pixelRatioQuery.addEventListener('change', () => {
+            showDiagramIfResized();
+            watchPixelRatio();
+        }, { once: true });
+    })();
 
     // From its first character, as a text box shows a text just set; the
     // tooltip holds it whole.
@@ -79,11 +135,12 @@
         form.setAttribute('aria-busy', 'true');
         const { decimalSeparator, core: instance } = await engine;
         const ready = instance.ccall('page_press_calcola', 'number',
-            ['string', 'string', 'string', 'number', 'string', 'number', 'number'],
+            ['string', 'string', 'string', 'number', 'string', 'number'],
             [fields[0].value, fields[1].value, fields[2].value, option1.checked ? 1 : 0, decimalSeparator,
-                textColour(), window.devicePixelRatio || 1]);
+                foreground()]);
         // Texts and drawing are shown in one go: the browser paints them together.
-        showDiagram(instance);
+        drawn = instance;
+        showDiagram();
         if (ready) {
             showResult(fields[3], instance.UTF8ToString(instance._capacitance_text()));
             showResult(fields[4], instance.UTF8ToString(instance._secondary_text()));
@@ -106,15 +163,20 @@
     }
 
     byId('failure_ok').addEventListener('click', () => failure.close());
-    // Whatever takes the focus is scrolled into view, whole, as on the desktop.
+    // Whatever the keyboard moves the focus to is scrolled into view, whole,
+    // as on the desktop. (Not what a tap or a click focuses: it is in view,
+    // and scrolling between a press and its release would lose the click.)
     form.addEventListener('focusin', (event) => {
-        event.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        if (event.target.matches(':focus-visible'))
+            event.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
     });
     calcolaButton.addEventListener('click', calcola);
     esciButton.addEventListener('click', esci);
     // The voltage field has the focus at start: autofocus gives it for the
-    // first frame where the browser allows, this on every other load.
-    fields[0].focus();
+    // first frame where the browser allows, this on every other load. The
+    // page opens at its top left, whatever the zoom.
+    fields[0].focus({ preventScroll: true });
+    window.scrollTo(0, 0);
     // Neither button is the window's default: Enter triggers nothing (Space does).
     for (const button of [calcolaButton, esciButton]) {
         button.addEventListener('keydown', (event) => {

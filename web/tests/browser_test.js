@@ -10,6 +10,7 @@ const assert = require('assert/strict');
 const { execFileSync } = require('child_process');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const axeSource = require('fs').readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 const [pagePath, diagramPixelsTool, screenshotPath] = process.argv.slice(2);
 const pageUrl = `file://${path.resolve(pagePath)}`;
@@ -42,9 +43,13 @@ async function launch(language) {
     return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
 }
 
-async function openPage({ language = 'it-IT', width = 1400, height = 720, ratio = 1, scheme = 'light' } = {}) {
+async function openPage({ language = 'it-IT', width = 1400, height = 720, ratio = 1, scheme = 'light', phone = false,
+    auditor = null } = {}) {
     const page = await browsers[language].newPage();
-    await page.setViewport({ width, height, deviceScaleFactor: ratio });
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: phone, hasTouch: phone });
+    // The audit's own script is injected, which the page's policy forbids.
+    if (auditor)
+        await page.setBypassCSP(true);
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
     page.on('request', (request) => {
         if (request.url() !== pageUrl && !request.url().startsWith('data:'))
@@ -60,6 +65,8 @@ async function openPage({ language = 'it-IT', width = 1400, height = 720, ratio 
             unexpected.push(message.text());
     });
     await page.goto(pageUrl, { waitUntil: 'load' });
+    if (auditor)
+        await page.addScriptTag({ content: auditor });
     return page;
 }
 
@@ -102,11 +109,16 @@ async function pressDone(page) {
 
 // Every device pixel of the canvas against the core's pixels drawn in
 // order: each logical pixel a crisp block, red or the page's text colour;
-// nothing anywhere else. Returns how many device pixels differ.
+// nothing anywhere else. Returns how many device pixels differ. Logical
+// pixel x of n covers the device pixels from floor(x N / n) up to
+// floor((x + 1) N / n) for N of them: device pixel c is logical pixel
+// floor(((c + 1) n - 1) / N).
 async function differingPixels(page, pressesPixels) {
     return page.evaluate((presses, extent) => {
         const canvas = document.getElementById('diagram');
-        const ratio = canvas.width / (extent.right - extent.left + 1);
+        const logicalWidth = extent.right - extent.left + 1;
+        const logicalHeight = extent.bottom - extent.top + 1;
+        const logicalOf = (device, logicals, devices) => Math.floor(((device + 1) * logicals - 1) / devices);
         const foreground = getComputedStyle(document.body).color.match(/\d+/g).map(Number);
         const expected = new Map();
         for (const pixels of presses)
@@ -116,7 +128,8 @@ async function differingPixels(page, pressesPixels) {
         let differing = 0;
         for (let row = 0; row < canvas.height; ++row) {
             for (let column = 0; column < canvas.width; ++column) {
-                const logical = Math.floor(row / ratio) * 10000 + Math.floor(column / ratio);
+                const logical = logicalOf(row, logicalHeight, canvas.height) * 10000
+                    + logicalOf(column, logicalWidth, canvas.width);
                 const colour = expected.get(logical);
                 const at = (row * canvas.width + column) * 4;
                 const shown = colour ? data[at] === colour[0] && data[at + 1] === colour[1]
@@ -293,18 +306,136 @@ test('shows a long result from its first digit, whole in its tooltip', async () 
     assert.deepEqual(shown, { value: ' 82105883.21', title: ' 82105883.21', scrollLeft: 0, overflows: true });
 });
 
-test('scrolls a viewport smaller than the design, Tab bringing each control into view', async () => {
-    const page = await openPage({ width: 1024, height: 600 });
-    assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth > innerWidth
-        && document.scrollingElement.scrollHeight > innerHeight), true);
-    for (let stop = 0; stop < 8; ++stop) {
-        await page.keyboard.press('Tab');
-        const inView = await page.evaluate(() => {
-            const box = document.activeElement.getBoundingClientRect();
-            return box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight;
-        });
-        assert.equal(inView, true, await activeName(page));
+// Every control the user reaches, by its selector.
+const controls = ['Picture1', 'Text1(0)', 'Text1(1)', 'Text1(2)', 'Text1(3)', 'Text1(4)', 'Option1', 'Option2',
+    'Command1', 'Command2'].map(byId);
+
+// Taps, as a finger does, on each of the three fields before typing.
+async function tapFill(page, voltage, current, ripple) {
+    for (const [index, text] of [[0, voltage], [1, current], [2, ripple]]) {
+        await page.tap(field(index));
+        await page.$eval(field(index), (input) => input.select());
+        await page.keyboard.type(text);
     }
+}
+
+for (const [width, height] of [[390, 844], [360, 740]]) {
+    test(`fits a ${width} x ${height} phone in one column, every control in reach of a tap`, async () => {
+        const page = await openPage({ width, height, ratio: 3, phone: true });
+        // A phone's browser widens its layout to overflowing content: the
+        // page must not overflow the device's width.
+        assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), width);
+        const boxes = await page.evaluate((selectors) => selectors.map((selector) => {
+            const box = document.querySelector(selector).getBoundingClientRect();
+            return [selector, box.left, box.right, box.width, box.height];
+        }), controls);
+        for (const [selector, left, right, boxWidth, boxHeight] of boxes) {
+            assert.ok(left >= 0 && right <= width, `${selector} from ${left} to ${right}`);
+            assert.ok(boxWidth >= 24 && boxHeight >= 24, `${selector} is ${boxWidth} x ${boxHeight}`);
+        }
+        // Texts no smaller than the design's: 12 points, 16 CSS pixels.
+        const smallest = await page.evaluate(() => Math.min(...[...document.querySelectorAll('#Main_form *')]
+            .filter((element) => element.textContent.trim() && element.children.length === 0)
+            .map((element) => parseFloat(getComputedStyle(element).fontSize))));
+        assert.ok(smallest >= 16, `text of ${smallest} px`);
+        // The three input fields ask for a decimal keypad; the results do not.
+        assert.deepEqual(await page.evaluate(() => [0, 1, 2, 3, 4].map(
+            (index) => document.getElementById(`Text1(${index})`).getAttribute('inputmode'))),
+        ['decimal', 'decimal', 'decimal', null, null]);
+
+        await tapFill(page, '12', '1', '10');
+        await page.tap(`${byId('Option2')} input`);
+        await page.tap(`${byId('Option1')} input`);
+        await page.tap(byId('Command1'));
+        assert.equal(await pressDone(page), null);
+        assert.equal(await value(page, 3), ' 6773.84');
+        assert.equal(await value(page, 4), ' 9.52');
+        // The diagram, scaled to the width, on screen once scrolled to, with
+        // its red curve drawn in pure red.
+        const diagram = await page.$eval('#diagram', (canvas) => {
+            canvas.scrollIntoView();
+            const box = canvas.getBoundingClientRect();
+            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let red = 0;
+            for (let at = 0; at < data.length; at += 4)
+                red += data[at] === 255 && data[at + 1] === 0 && data[at + 2] === 0 && data[at + 3] === 255;
+            return { left: box.left, right: box.right, top: box.top, bottom: box.bottom, red };
+        });
+        assert.ok(diagram.left >= 0 && diagram.right <= width && diagram.top >= 0 && diagram.bottom <= height,
+            JSON.stringify(diagram));
+        assert.ok(diagram.red > 300, `${diagram.red} red pixels`);
+
+        // A failure's box lies wholly inside the screen; OK gives the focus back.
+        await page.$eval(field(1), (input) => { input.value = '1x'; });
+        await page.tap(byId('Command1'));
+        const report = await pressDone(page);
+        assert.deepEqual(report, ['Tipo non corrispondente.', 'Il valore di corrente non è un numero.']);
+        const box = await page.$eval('#failure', (dialog) => {
+            const rect = dialog.getBoundingClientRect();
+            return [rect.left, rect.top, rect.right, rect.bottom];
+        });
+        assert.ok(box[0] >= 0 && box[1] >= 0 && box[2] <= width && box[3] <= height, `the box at ${box}`);
+        await page.tap('#failure_ok');
+        await page.waitForFunction(() => document.activeElement.id === 'Text1(1)', { timeout: 2000 }).catch(() => {});
+        assert.equal(await activeName(page), 'Text1(1)');
+    });
+}
+
+test('opens at its top left at 200 % zoom, the focus in the voltage field', async () => {
+    // 960 x 540 CSS pixels on a 1920 x 1080 screen: the one column.
+    const page = await openPage({ width: 960, height: 540, ratio: 2 });
+    assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0]);
+    assert.equal(await activeName(page), 'Text1(0)');
+    const picture = await page.$eval(byId('Picture1'), (element) => element.getBoundingClientRect().toJSON());
+    assert.ok(picture.left >= 0 && picture.top >= 0 && picture.top < 540, JSON.stringify(picture));
+    assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), 960);
+});
+
+test('draws every press again, crisp, when the pixel ratio changes', async () => {
+    const page = await openPage();
+    await fill(page, '12', '1', '10');
+    assert.equal(await calcola(page), null);
+    await type(page, 2, '40');
+    assert.equal(await calcola(page), null);
+    const presses = [diagramPixels('12', '1', '10', '50'), diagramPixels('12', '1', '40', '50')];
+    // As a zoom does, the ratio changes and with it the window's size in
+    // CSS pixels.
+    for (const [ratio, width] of [[2, 1401], [1.5, 1400], [1, 1401]]) {
+        await page.setViewport({ width, height: 720, deviceScaleFactor: ratio });
+        await page.waitForFunction((expected) => document.getElementById('diagram').width === expected, {},
+            Math.round(1261 * ratio));
+        assert.equal(await differingPixels(page, presses), 0, `at ${ratio}`);
+    }
+});
+
+test('keeps the diagram legible in a dark colour scheme', async () => {
+    const page = await openPage({ scheme: 'dark' });
+    await fill(page, '12', '1', '10');
+    assert.equal(await calcola(page), null);
+    // Measured on the screen: the face beside the diagram, its red and its
+    // foreground (the time axis).
+    const shot = await page.screenshot({ clip: { x: 40, y: 340, width: 720, height: 320 }, encoding: 'base64' });
+    const [face, red, axis] = await page.evaluate(async (png) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${png}`;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        const at = (x, y) => `rgb(${[...context.getImageData(x - 40, y - 340, 1, 1).data.slice(0, 3)].join(', ')})`;
+        return [at(50, 500), at(400, 350), at(500, 650)];
+    }, shot);
+    assert.equal(red, 'rgb(255, 0, 0)');
+    assert.ok(contrast(red, face) >= 3, `red on ${face}: ${contrast(red, face)}`);
+    assert.ok(contrast(axis, face) >= 4.5, `${axis} on ${face}: ${contrast(axis, face)}`);
+});
+
+test('has a level-one heading, and an accessibility audit finds nothing', async () => {
+    const page = await openPage({ auditor: axeSource });
+    assert.equal(await page.$eval('h1', (heading) => heading.textContent), 'Calcolo Condensatore di filtro.');
+    const violations = await page.evaluate(async () => (await axe.run()).violations
+        .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`));
+    assert.deepEqual(violations, []);
 });
 
 test('keeps dark text on the design\'s light faces in a dark theme', async () => {
