@@ -131,12 +131,12 @@ const frame = design.controls.find((c) => c.kind === 'frame');
 const pictureFile = fs.readFileSync(schematic);
 const pictureWidth = pictureFile.readUInt32BE(16);  // the PNG's own size, from its header
 const compactAreas = [
-    [picture.name, picture.name],
-    ...design.rows.flatMap((row) => [[row.prompt, row.prompt], [row.field, row.unit]]),
-    [frame.name, frame.name],
-    [roles.calcola, roles.esci],
-    ['diagram', 'diagram'],
-].map((pair) => `"${pair.map(gridArea).join(' ')}"`).join(' ');
+    [picture.name, picture.name, picture.name],
+    ...design.rows.flatMap((row) => [[row.prompt, row.prompt, '.'], [row.field, row.unit, '.']]),
+    [frame.name, frame.name, '.'],
+    [roles.calcola, roles.esci, '.'],
+    ['diagram', 'diagram', 'diagram'],
+].map((areas) => `"${areas.map((name) => (name === '.' ? name : gridArea(name))).join(' ')}"`).join(' ');
 // The page's sheet names that condition as a custom media query.
 const narrowerThanTheDesign = `(max-width: ${design.clientSize.width - 0.02}px)`;
 const compactStyles = `@media ${narrowerThanTheDesign} {

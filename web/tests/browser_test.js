@@ -3,7 +3,7 @@
 // Debian's Chromium, headless, driven by puppeteer-core. One browser speaks
 // Italian, one English; each test opens the page afresh.
 //
-// usage: node browser_test.js PAGE DIAGRAM_PIXELS_JS SCREENSHOT
+// usage: node browser_test.js PAGE DIAGRAM_PIXELS_JS SCREENSHOT PHONE_SCREENSHOT
 'use strict';
 
 const assert = require('assert/strict');
@@ -12,7 +12,7 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 const axeSource = require('fs').readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-const [pagePath, diagramPixelsTool, screenshotPath] = process.argv.slice(2);
+const [pagePath, diagramPixelsTool, screenshotPath, phoneScreenshotPath] = process.argv.slice(2);
 const pageUrl = `file://${path.resolve(pagePath)}`;
 
 const byId = (id) => `[id="${id}"]`;
@@ -364,6 +364,10 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
         assert.ok(diagram.left >= 0 && diagram.right <= width && diagram.top >= 0 && diagram.bottom <= height,
             JSON.stringify(diagram));
         assert.ok(diagram.red > 300, `${diagram.red} red pixels`);
+        if (width === 390) {
+            await page.evaluate(() => window.scrollTo(0, 0));
+            await page.screenshot({ path: phoneScreenshotPath, fullPage: true });
+        }
 
         // A failure's box lies wholly inside the screen; OK gives the focus back.
         await page.$eval(field(1), (input) => { input.value = '1x'; });
