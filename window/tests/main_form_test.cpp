@@ -167,6 +167,19 @@ private:
         type(2, ripple);
     }
     QString press(QAbstractButton *button) const;
+    // A new window under the desktop theme's palette, after "Calcola" with
+    // 12 V, 1 A, 10 %; false if it did not open or reported a failure.
+    bool reopen_and_calculate_under(const QPalette &theme)
+    {
+        form.reset();
+        QApplication::setPalette(theme);
+        form = std::make_unique<Main_form>();
+        form->showMaximized();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return false;
+        fill("12", "1", "10");
+        return press(calcola()).isEmpty();
+    }
     QImage window_image() const { return form->grab().toImage(); }
 
     std::unique_ptr<Main_form> form;
@@ -728,13 +741,7 @@ void Main_form_test::draws_the_diagram_legibly_in_any_scheme()
 {
     QFETCH(QPalette, theme);
     QFETCH(bool, face_kept);
-    form.reset();
-    QApplication::setPalette(theme);
-    form = std::make_unique<Main_form>();
-    form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    fill("12", "1", "10");
-    QCOMPARE(press(calcola()), QString());
+    QVERIFY(reopen_and_calculate_under(theme));
 
     const QImage image = window_image();
     const QColor face = pixel(image, QPoint(50, 500));
@@ -754,14 +761,7 @@ void Main_form_test::keeps_text_on_fixed_backgrounds_readable_data()
 void Main_form_test::keeps_text_on_fixed_backgrounds_readable()
 {
     QFETCH(QPalette, theme);
-    form.reset();
-    QApplication::setPalette(theme);
-    form = std::make_unique<Main_form>();
-    form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-
-    fill("12", "1", "10");
-    QCOMPARE(press(calcola()), QString());
+    QVERIFY(reopen_and_calculate_under(theme));
     type(0, "12");  // leaves the focus in the first field: no outline on a button
 
     const QColor light_grey(192, 192, 192);
