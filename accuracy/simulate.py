@@ -4,20 +4,28 @@
 For every case of the grid it asks the program's own core (the filter_results
 tool, built from calc/) for the capacitance and the secondary RMS voltage,
 then simulates the bridge rectifier those results describe: a sine source of
-that RMS voltage, with and without the transformer's winding resistance, four
-silicon rectifier diodes, the capacitor and the load R = V / I. Each run goes
-to steady state; the last two mains periods give the ripple as a percentage
-of the crest, the load's mean voltage, the peak diode current and the
-capacitor's RMS ripple current. For comparison it also simulates the
-capacitance of the linear formula C = I / (2 f dV), and finds by bisection
-the capacitance that gives exactly the asked ripple.
+that RMS voltage, ideal or with a transformer's winding resistance, four
+silicon rectifier diodes rated for the current, the capacitor, and one of two
+loads: the resistor R = V / I, or a load that draws the typed current I
+whatever its voltage (a linear regulator's input). Each run goes to steady
+state; its last two mains periods give the figures of the table. It also
+simulates the linear formula's capacitance C = I / (2 f dV), the program's
+capacitance at its -20 % tolerance, the switch-on surge from an empty
+capacitor, and finds by bisection the capacitance that gives exactly the
+asked ripple. For the regulator load it finds what ripple to type instead so
+that the program's capacitance holds the ripple needed, and simulates that.
 
 usage: /usr/bin/python3 accuracy/simulate.py BUILD_DIR
-Writes accuracy/results.csv and docs/accuracy.png, and prints the envelope.
+Writes accuracy/results.csv and accuracy/convergence.csv, then through
+document.py the plot docs/accuracy.png, docs/accuracy.md and the README's
+summary. Each case's rows are kept in BUILD_DIR/accuracy/simulated while
+this script stays the same, so that a run stopped half way goes on.
 """
 
 import concurrent.futures
 import csv
+import hashlib
+import json
 import math
 import os
 import re
@@ -30,19 +38,37 @@ VOLTS = (5, 12, 48, 300)
 AMPERES = (0.1, 1, 5)
 RIPPLES = (1, 5, 10, 20, 40)
 HERTZ = (50, 60)
+LOADS = ("resistor", "regulator")
 
-# A common silicon rectifier diode (1 A, 1000 V class), as its makers'
-# SPICE models give it.
-DIODE = "D(IS=7.02767n RS=0.0341512 N=1.80803 CJO=1e-11 M=0.5 TT=1e-07 BV=1000 IBV=5e-08)"
+# Silicon rectifier diodes, each for the currents it is rated for. Up to an
+# ampere of load: the common 1 A, 1000 V rectifier (1N4007) as its makers'
+# SPICE model gives it. Above: a 6 A, 1000 V rectifier (the 6A10 class, also
+# the diodes of a 6 A bridge), fitted to a typical datasheet forward curve:
+# 0.67 V at 0.1 A, 0.90 V at 6 A, 1.17 V at 30 A.
+DIODES = (
+    (1, "1 A rectifier (1N4007)", "D(IS=7.02767n RS=0.0341512 N=1.80803 CJO=1e-11 M=0.5 TT=1e-07 BV=1000 IBV=5e-08)"),
+    (6, "6 A rectifier (6A10 class)", "D(IS=60n RS=0.008 N=1.8 CJO=1e-10 M=0.5 TT=2e-06 BV=1000 IBV=1e-05)"),
+)
 # A transformer rated for the load loses about a tenth of its secondary
 # voltage across its windings at full load; its secondary RMS current under a
 # capacitor-input filter is about 1.8 times the DC load current.
 REGULATION = 0.10
 SECONDARY_CURRENT_PER_LOAD_AMPERE = 1.8
+# The mains may run this much above its nominal voltage.
+MAINS_TOLERANCE = 0.10
+# Electrolytic capacitors are commonly sold at -20 % / +20 %.
+CAPACITOR_TOLERANCE = 0.20
 # The ideal source keeps a milliohm, without which the simulator cannot
 # settle the diodes' switching on a floating secondary.
 IDEAL_SOURCE_OHMS = 1e-3
+# A capacitor's own leakage, the only load when the supply runs unloaded.
+NO_LOAD_OHMS = 10e6
 
+# Gear integration with at most this many steps a mains period: halving the
+# step moves no figure of the table by more than a small fraction, as
+# convergence.csv shows for the hardest rows. (The trapezoidal rule rings on
+# the diodes' short current pulses from a stiff source.)
+STEPS_PER_PERIOD = 2000
 # A run is at steady state when the load's mean voltage over the measured
 # periods is that of the periods before within this fraction; otherwise it
 # is run again for twice as long. Through the winding resistance a large
@@ -50,12 +76,18 @@ IDEAL_SOURCE_OHMS = 1e-3
 FIRST_RUN_PERIODS = 20
 STEADY = 1e-4
 MEASURED_PERIODS = 2
-STEPS_PER_PERIOD = 1000
 BISECTION_TOLERANCE = 0.005  # relative, on the capacitance
+# What to type instead of the ripple needed, for the regulator load: the
+# needed ripple times one of these factors.
+TYPED_RIPPLE_FACTORS = tuple(round(0.05 * n, 2) for n in range(20, 1, -1))
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESULTS = os.path.join(ROOT, "accuracy", "results.csv")
-PLOT = os.path.join(ROOT, "docs", "accuracy.png")
+CONVERGENCE = os.path.join(ROOT, "accuracy", "convergence.csv")
+
+
+def diode_for(amperes):
+    return next((name, model) for rating, name, model in DIODES if amperes <= rating)
 
 
 def program_sizing(tool, cases):
@@ -69,150 +101,244 @@ def winding_resistance(secondary_volts, load_amperes):
     return REGULATION * secondary_volts / (SECONDARY_CURRENT_PER_LOAD_AMPERE * load_amperes)
 
 
-def simulate(hertz, secondary_volts, load_ohms, farads, winding_ohms):
-    """Ripple (% of crest), mean load voltage, peak diode current, capacitor RMS current."""
-    periods = FIRST_RUN_PERIODS
-    while True:
-        v = run_ngspice(hertz, secondary_volts, load_ohms, farads, winding_ohms, periods)
-        if abs(v["vmean"] - v["vmean_before"]) <= STEADY * v["vmean"]:
-            break
-        periods *= 2
-    return {"ripple": 100 * (v["vmax"] - v["vmin"]) / v["vmax"], "mean": v["vmean"],
-            "diode_peak": v["idiode"], "capacitor_rms": v["icap"]}
+class Supply:
+    """One circuit of the grid: source, diodes, load; the capacitor varies."""
 
+    def __init__(self, hertz, secondary_volts, winding_ohms, load, volts, amperes, steps=STEPS_PER_PERIOD):
+        self.hertz = hertz
+        self.secondary_volts = secondary_volts
+        self.winding_ohms = winding_ohms
+        self.load = load
+        self.volts = volts
+        self.amperes = amperes
+        self.steps = steps
+        self.diode = diode_for(amperes)[1]
 
-def run_ngspice(hertz, secondary_volts, load_ohms, farads, winding_ohms, periods):
-    period = 1 / hertz
-    crest = secondary_volts * math.sqrt(2)
-    before = (periods - 2 * MEASURED_PERIODS) * period
-    start = (periods - MEASURED_PERIODS) * period
-    stop = periods * period
-    # The capacitor starts near its working voltage (the crest less two
-    # diodes' drop and the winding's), so that the run settles sooner.
-    initial = max(crest - 1.6 - SECONDARY_CURRENT_PER_LOAD_AMPERE * crest / load_ohms * winding_ohms, 0)
-    netlist = f"""bridge rectifier with reservoir capacitor
-Vsec a b SIN(0 {crest} {hertz})
-Rwinding a a1 {max(winding_ohms, IDEAL_SOURCE_OHMS)}
-Vsense_diode a1 d1 0
+    def load_element(self):
+        if self.load == "resistor":
+            return f"Rload l 0 {self.volts / self.amperes}"
+        if self.load == "regulator":
+            return f"Iload l 0 DC {self.amperes}"
+        return f"Rload l 0 {NO_LOAD_OHMS}"
+
+    def netlist(self, steps, farads, initial_volts, phase_degrees, periods, measured_from, before_from):
+        period = 1 / self.hertz
+        step = period / steps
+        crest = self.secondary_volts * math.sqrt(2)
+        return f"""bridge rectifier with reservoir capacitor
+Vsec a b SIN(0 {crest} {self.hertz} 0 0 {phase_degrees})
+Rwinding a a1 {max(self.winding_ohms, IDEAL_SOURCE_OHMS)}
+Vsense_secondary a1 a2 0
+Vsense_diode a2 d1 0
 D1 d1 out rectifier
 D2 b out rectifier
-D3 0 a1 rectifier
+D3 0 a2 rectifier
 D4 0 b rectifier
 Vsense_capacitor out c 0
-C1 c 0 {farads} IC={initial}
-Rload out 0 {load_ohms}
-.model rectifier {DIODE}
-.tran {period / STEPS_PER_PERIOD} {stop + 2 * period / STEPS_PER_PERIOD} 0 {period / STEPS_PER_PERIOD} UIC
-.meas tran vmax MAX v(out) FROM={start} TO={stop}
-.meas tran vmin MIN v(out) FROM={start} TO={stop}
-.meas tran vmean AVG v(out) FROM={start} TO={stop}
-.meas tran vmean_before AVG v(out) FROM={before} TO={start}
-.meas tran idiode MAX i(Vsense_diode) FROM={start} TO={stop}
-.meas tran icap RMS i(Vsense_capacitor) FROM={start} TO={stop}
+C1 c 0 {farads} IC={initial_volts}
+Vsense_load out l 0
+{self.load_element()}
+.model rectifier {self.diode}
+.options method=gear
+.tran {step} {periods * period + 2 * step} 0 {step} UIC
+.meas tran vmax MAX v(out) FROM={measured_from} TO={periods * period}
+.meas tran vmin MIN v(out) FROM={measured_from} TO={periods * period}
+.meas tran vmean AVG v(out) FROM={measured_from} TO={periods * period}
+.meas tran vmean_before AVG v(out) FROM={before_from} TO={measured_from}
+.meas tran idiode MAX i(Vsense_diode) FROM={measured_from} TO={periods * period}
+.meas tran idiode_mean AVG i(Vsense_diode) FROM={measured_from} TO={periods * period}
+.meas tran icap RMS i(Vsense_capacitor) FROM={measured_from} TO={periods * period}
+.meas tran isec RMS i(Vsense_secondary) FROM={measured_from} TO={periods * period}
+.meas tran iload AVG i(Vsense_load) FROM={measured_from} TO={periods * period}
 .end
 """
+
+    def steady(self, farads):
+        """The figures of the last periods, once they no longer drift."""
+        period = 1 / self.hertz
+        crest = self.secondary_volts * math.sqrt(2)
+        # The capacitor starts near its working voltage (the crest less two
+        # diodes' drop and the winding's), so that the run settles sooner.
+        initial = max(crest - 1.6 - SECONDARY_CURRENT_PER_LOAD_AMPERE * self.amperes * self.winding_ohms, 0)
+        periods = FIRST_RUN_PERIODS
+        while True:
+            v = self.run(farads, initial, 0, periods, (periods - MEASURED_PERIODS) * period,
+                         (periods - 2 * MEASURED_PERIODS) * period)
+            if abs(v["vmean"] - v["vmean_before"]) <= STEADY * abs(v["vmean"]):
+                break
+            periods *= 2
+        v["ripple"] = 100 * (v["vmax"] - v["vmin"]) / v["vmax"]
+        return v
+
+    def surge(self, farads):
+        """The largest diode current after switching on at the crest into an
+        empty capacitor."""
+        return self.run(farads, 0, 90, 2, 0, 0)["idiode"]
+
+    def ripple(self, farads):
+        return self.steady(farads)["ripple"]
+
+    def run(self, *netlist_arguments):
+        """Now and then the simulator gives up on a diode's switching ("timestep
+        too small"): a step half as large again, or twice, gets it through."""
+        for steps in (self.steps, self.steps * 3 // 2, self.steps * 2):
+            measured = run_ngspice(self.netlist(steps, *netlist_arguments))
+            if measured:
+                return measured
+        raise RuntimeError(f"ngspice gave up on\n{self.netlist(self.steps, *netlist_arguments)}")
+
+
+def run_ngspice(netlist):
+    """The measurements of one run, or None where the simulator stopped short."""
     with tempfile.NamedTemporaryFile("w", suffix=".cir") as circuit:
         circuit.write(netlist)
         circuit.flush()
         out = subprocess.run(["ngspice", "-b", circuit.name], capture_output=True, text=True).stdout
-    names = ("vmax", "vmin", "vmean", "vmean_before", "idiode", "icap")
+    names = ("vmax", "vmin", "vmean", "vmean_before", "idiode", "idiode_mean", "icap", "isec", "iload")
     values = dict(re.findall(r"^(\w+)\s*=\s*(\S+)", out, re.MULTILINE))
     if not all(name in values for name in names):
-        raise RuntimeError(f"ngspice measured {values} of\n{netlist}\n{out}")
+        return None
     return {name: float(values[name]) for name in names}
 
 
-def exact_capacitance(hertz, ripple, secondary_volts, load_ohms, winding_ohms, guess):
+def exact_capacitance(supply, ripple, guess):
     """The capacitance whose simulated ripple is the asked one: bisection on
     log C, in a bracket widened from the program's value until it holds."""
-    def ripple_with(farads):
-        return simulate(hertz, secondary_volts, load_ohms, farads, winding_ohms)["ripple"]
     low, high = guess / 1.5, guess * 1.5
-    while ripple_with(low) < ripple:
+    while supply.ripple(low) < ripple:
         low /= 1.5
-    while ripple_with(high) > ripple:
+    while supply.ripple(high) > ripple:
         high *= 1.5
     while high / low > 1 + BISECTION_TOLERANCE:
         middle = math.sqrt(low * high)
-        if ripple_with(middle) > ripple:
+        if supply.ripple(middle) > ripple:
             low = middle
         else:
             high = middle
     return math.sqrt(low * high)
 
 
-def run_case(case, sizing):
+def typed_ripple(case, exact_farads, sizing_of):
+    """For the regulator load: the ripple to type, as a factor of the needed
+    one, so that the program's capacitance is at least the exact one with a
+    bisection's tolerance to spare; and that capacitance."""
     volts, amperes, ripple, hertz = case
-    farads, secondary_volts, load_ohms = sizing
-    linear_farads = amperes / (2 * hertz * ripple / 100 * volts)
-    rows = []
-    for winding_ohms in (0.0, winding_resistance(secondary_volts, amperes)):
-        program = simulate(hertz, secondary_volts, load_ohms, farads, winding_ohms)
-        linear = simulate(hertz, secondary_volts, load_ohms, linear_farads, winding_ohms)
-        exact = exact_capacitance(hertz, ripple, secondary_volts, load_ohms, winding_ohms, farads)
-        rows.append({
-            "volts": volts, "amperes": amperes, "ripple_percent": ripple, "hertz": hertz,
-            "winding_ohms": f"{winding_ohms:.6g}",
-            "program_uF": f"{farads * 1e6:.9g}",
-            "linear_uF": f"{linear_farads * 1e6:.6g}",
-            "exact_uF": f"{exact * 1e6:.6g}",
-            "program_ripple_percent": f"{program['ripple']:.4f}",
-            "linear_ripple_percent": f"{linear['ripple']:.4f}",
-            "program_mean_volts": f"{program['mean']:.4f}",
-            "program_diode_peak_amperes": f"{program['diode_peak']:.4f}",
-            "program_capacitor_rms_amperes": f"{program['capacitor_rms']:.4f}",
-        })
+    for factor in TYPED_RIPPLE_FACTORS:
+        farads = sizing_of((volts, amperes, round(ripple * factor, 4), hertz))[0]
+        if farads >= exact_farads * (1 + BISECTION_TOLERANCE):
+            return factor, farads
+    raise RuntimeError(f"no typed ripple holds for {case}")
+
+
+def cached_case(cache, case, sizing, sizing_of):
+    """run_case, kept in the build tree for as long as this script is the
+    same: a run that stops half way goes on from where it stopped."""
+    path = os.path.join(cache, "_".join(str(x) for x in case) + ".json")
+    if os.path.exists(path):
+        with open(path) as stored:
+            return json.load(stored)
+    rows = run_case(case, sizing, sizing_of)
+    with open(path + ".new", "w") as out:
+        json.dump(rows, out)
+    os.replace(path + ".new", path)
     return rows
 
 
-def is_ideal(row):
-    return float(row["winding_ohms"]) == 0
+def run_case(case, sizing, sizing_of):
+    volts, amperes, ripple, hertz = case
+    farads, secondary_volts, _ = sizing
+    linear_farads = amperes / (2 * hertz * ripple / 100 * volts)
+    unloaded = Supply(hertz, secondary_volts, 0, "none", volts, amperes)
+    no_load_volts = unloaded.steady(farads)["vmax"]
+    rows = []
+    for winding_ohms in (0.0, winding_resistance(secondary_volts, amperes)):
+        for load in LOADS:
+            supply = Supply(hertz, secondary_volts, winding_ohms, load, volts, amperes)
+            program = supply.steady(farads)
+            linear = supply.steady(linear_farads)
+            low_tolerance = supply.steady(farads * (1 - CAPACITOR_TOLERANCE))
+            exact = exact_capacitance(supply, ripple, farads)
+            load_amperes = program["iload"]
+            row = {
+                "volts": volts, "amperes": amperes, "ripple_percent": ripple, "hertz": hertz,
+                "source": "ideal" if winding_ohms == 0 else "transformer",
+                "load": load,
+                "diode": diode_for(amperes)[0],
+                "winding_ohms": f"{winding_ohms:.6g}",
+                "program_uF": f"{farads * 1e6:.9g}",
+                "program_secondary_volts": f"{secondary_volts:.9g}",
+                "linear_uF": f"{linear_farads * 1e6:.6g}",
+                "exact_uF": f"{exact * 1e6:.6g}",
+                "program_ripple_percent": f"{program['ripple']:.4f}",
+                "linear_ripple_percent": f"{linear['ripple']:.4f}",
+                "tolerance_ripple_percent": f"{low_tolerance['ripple']:.4f}",
+                "mean_volts": f"{program['vmean']:.4f}",
+                "min_volts": f"{program['vmin']:.4f}",
+                "load_amperes": f"{load_amperes:.5g}",
+                "capacitor_rms_amperes": f"{program['icap']:.5g}",
+                "secondary_rms_amperes": f"{program['isec']:.5g}",
+                "transformer_va": f"{secondary_volts * program['isec']:.5g}",
+                "diode_mean_amperes": f"{program['idiode_mean']:.5g}",
+                "diode_peak_amperes": f"{program['idiode']:.5g}",
+                # From a stiff source only the wiring and the capacitor's own
+                # resistance, which are not modelled, would limit it.
+                "surge_amperes": "" if winding_ohms == 0 else f"{supply.surge(farads):.5g}",
+                "no_load_volts": f"{no_load_volts:.5g}",
+                # The source's crest, which an unloaded capacitor approaches as
+                # its leakage falls, at the transformer's no-load voltage and
+                # the mains' highest.
+                "capacitor_rating_volts":
+                    f"{secondary_volts * math.sqrt(2) * (1 + REGULATION) * (1 + MAINS_TOLERANCE):.4g}",
+                "typed_ripple_factor": "",
+                "typed_uF": "",
+                "typed_ripple_percent": "",
+            }
+            if load == "regulator":
+                factor, typed_farads = typed_ripple(case, exact, sizing_of)
+                row["typed_ripple_factor"] = f"{factor:.2f}"
+                row["typed_uF"] = f"{typed_farads * 1e6:.9g}"
+                row["typed_ripple_percent"] = f"{supply.ripple(typed_farads):.4f}"
+            rows.append(row)
+    return rows
 
 
-def plot(rows):
-    import matplotlib
-    matplotlib.use("Agg")
-    import matplotlib.pyplot as plt
-
-    figure, panels = plt.subplots(1, 2, figsize=(11, 4.6), sharey=True)
-    for panel, ideal in zip(panels, (True, False)):
-        chosen = [row for row in rows if is_ideal(row) == ideal]
-        asked = [row["ripple_percent"] for row in chosen]
-        panel.plot([0, 45], [0, 45], color="grey", linewidth=1, label="simulated = asked")
-        panel.scatter(asked, [float(row["program_ripple_percent"]) for row in chosen], marker="o",
-                      facecolors="none", edgecolors="tab:blue", label="program's capacitance")
-        panel.scatter(asked, [float(row["linear_ripple_percent"]) for row in chosen], marker="x",
-                      color="tab:red", label="linear formula I / (2 f dV)")
-        panel.set_title("ideal source" if ideal else f"winding resistance ({REGULATION:.0%} regulation)")
-        panel.set_xlabel("asked ripple (%)")
-        panel.set_xlim(0, 45)
-        panel.set_ylim(0, 45)
-        panel.grid(True, linewidth=0.3)
-    panels[0].set_ylabel("simulated ripple (% of crest)")
-    panels[0].legend(loc="upper left")
-    figure.suptitle("Ripple in ngspice, 120 cases: 5 to 300 V, 0.1 to 5 A, 50 and 60 Hz")
-    figure.tight_layout()
-    figure.savefig(PLOT, dpi=100)
+# The rows where the time step matters most: the shortest current pulses
+# (a stiff source, a small ripple, high voltage) and the largest currents.
+CONVERGENCE_CASES = (
+    ((300, 0.1, 40, 50), 0.0, "resistor"),
+    ((300, 0.1, 1, 50), 0.0, "resistor"),
+    ((5, 5, 1, 50), 0.0, "regulator"),
+    ((5, 5, 40, 60), None, "regulator"),
+    ((12, 1, 10, 50), None, "resistor"),
+)
+CONVERGENCE_FIGURES = ("ripple", "vmean", "vmin", "idiode", "icap", "isec")
 
 
-def envelope(rows):
-    def span(values):
-        return f"{min(values):.3f} to {max(values):.3f}"
-    for ideal in (True, False):
-        chosen = [row for row in rows if is_ideal(row) == ideal]
-        print("ideal source" if ideal else "with winding resistance")
-        print("  simulated / asked ripple, program:",
-              span([float(r["program_ripple_percent"]) / r["ripple_percent"] for r in chosen]))
-        print("  simulated / asked ripple, linear: ",
-              span([float(r["linear_ripple_percent"]) / r["ripple_percent"] for r in chosen]))
-        print("  program / exact capacitance:      ",
-              span([float(r["program_uF"]) / float(r["exact_uF"]) for r in chosen]))
-        print("  mean load voltage / typed voltage:",
-              span([float(r["program_mean_volts"]) / r["volts"] for r in chosen]))
-        print("  peak diode current / load current:",
-              span([float(r["program_diode_peak_amperes"]) / r["amperes"] for r in chosen]))
-        print("  capacitor RMS current / load:     ",
-              span([float(r["program_capacitor_rms_amperes"]) / r["amperes"] for r in chosen]))
+def convergence_row(case, winding, load, sizing_of):
+    """Each figure at the table's step and at half of it."""
+    volts, amperes, ripple, hertz = case
+    farads, secondary_volts, _ = sizing_of(case)
+    if winding is None:
+        winding = winding_resistance(secondary_volts, amperes)
+    figures = [Supply(hertz, secondary_volts, winding, load, volts, amperes, steps).steady(farads)
+               for steps in (STEPS_PER_PERIOD, 2 * STEPS_PER_PERIOD)]
+    row = {"volts": volts, "amperes": amperes, "ripple_percent": ripple, "hertz": hertz,
+           "source": "ideal" if winding == 0 else "transformer", "load": load}
+    for name in CONVERGENCE_FIGURES:
+        row[name] = f"{figures[0][name]:.5g}"
+        row[name + "_half_step"] = f"{figures[1][name]:.5g}"
+    return row
+
+
+def convergence(pool, sizing_of):
+    return list(pool.map(lambda chosen: convergence_row(*chosen, sizing_of), CONVERGENCE_CASES))
+
+
+def write_csv(path, rows):
+    with open(path, "w", newline="") as out:
+        writer = csv.DictWriter(out, fieldnames=list(rows[0]), lineterminator="\n")
+        writer.writeheader()
+        writer.writerows(rows)
 
 
 def main():
@@ -222,15 +348,22 @@ def main():
     started = time.monotonic()
     cases = [(v, i, p, f) for v in VOLTS for i in AMPERES for p in RIPPLES for f in HERTZ]
     sizings = program_sizing(tool, cases)
+    # The ripples to type instead, for every case: the core's sizing of each.
+    typed = [(v, i, round(p * factor, 4), f) for v, i, p, f in cases for factor in TYPED_RIPPLE_FACTORS]
+    known = dict(zip(cases + typed, sizings + program_sizing(tool, typed)))
+    sizing_of = known.__getitem__
+    with open(__file__, "rb") as script:
+        version = hashlib.sha256(script.read()).hexdigest()[:16]
+    cache = os.path.join(sys.argv[1], "accuracy", "simulated", version)
+    os.makedirs(cache, exist_ok=True)
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
-        rows = [row for rows in pool.map(run_case, cases, sizings) for row in rows]
-    with open(RESULTS, "w", newline="") as out:
-        writer = csv.DictWriter(out, fieldnames=list(rows[0]), lineterminator="\n")
-        writer.writeheader()
-        writer.writerows(rows)
-    plot(rows)
-    envelope(rows)
-    print(f"{len(rows)} simulated cases in {time.monotonic() - started:.0f} s")
+        rows = [row for rows in pool.map(cached_case, [cache] * len(cases), cases, sizings, [sizing_of] * len(cases))
+                for row in rows]
+        write_csv(RESULTS, rows)
+        write_csv(CONVERGENCE, convergence(pool, sizing_of))
+    import document  # noqa: E402: the plot and the document come from the files just written
+    document.main()
+    print(f"{len(rows)} simulated rows in {time.monotonic() - started:.0f} s")
 
 
 if __name__ == "__main__":

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The stored results of the circuit simulation (accuracy/simulate.py): they
-// belong to the program's sizing as it is now, and with the program's
-// capacitance the simulated ripple never exceeds the ripple asked for.
+// belong to the program's sizing as it is now, and what docs/accuracy.md
+// tells a buyer holds over them.
 #include "filter.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -50,35 +51,76 @@ double number(const Row &row, const std::string &column)
 std::string name(const Row &row)
 {
     return row.at("volts") + " V, " + row.at("amperes") + " A, " + row.at("ripple_percent") + " %, " +
-           row.at("hertz") + " Hz, winding " + row.at("winding_ohms") + " ohm";
+           row.at("hertz") + " Hz, " + row.at("source") + " source, " + row.at("load") + " load";
 }
+
+Filter_result sized(const Row &row, double ripple_percent)
+{
+    const Filter_inputs inputs{number(row, "volts"), number(row, "amperes"), ripple_percent,
+                               row.at("hertz") == "60" ? Mains_frequency::hz_60 : Mains_frequency::hz_50};
+    return compute_filter(inputs, ".");
+}
+
+bool is_resistor(const Row &row) { return row.at("load") == "resistor"; }
 
 class AccuracyTable : public testing::Test {
 protected:
     const std::vector<Row> rows = stored_results();
 };
 
-TEST_F(AccuracyTable, CoversTheWholeGridWithAndWithoutWindingResistance)
+TEST_F(AccuracyTable, CoversTheWholeGridWithBothSourcesAndBothLoads)
 {
-    // 4 voltages, 3 currents, 5 ripples, 2 frequencies; two sources each.
-    EXPECT_EQ(rows.size(), 4u * 3 * 5 * 2 * 2);
+    // 4 voltages, 3 currents, 5 ripples, 2 frequencies; an ideal source and
+    // a transformer; a resistor and a regulator's input.
+    EXPECT_EQ(rows.size(), 4u * 3 * 5 * 2 * 2 * 2);
 }
 
-TEST_F(AccuracyTable, HoldsTheProgramsCapacitanceAsItIsNow)
+// Stored to nine significant digits: the table belongs to the core as it is.
+TEST_F(AccuracyTable, HoldsTheProgramsCapacitanceAndSecondaryVoltageAsTheyAreNow)
 {
     for (const Row &row : rows) {
-        const Filter_inputs inputs{number(row, "volts"), number(row, "amperes"), number(row, "ripple_percent"),
-                                   row.at("hertz") == "60" ? Mains_frequency::hz_60 : Mains_frequency::hz_50};
-        const double microfarads = compute_filter(inputs, ".").capacitance * 1e6;
-        // Stored to nine significant digits.
-        EXPECT_NEAR(number(row, "program_uF"), microfarads, microfarads * 1e-8) << name(row);
+        const Filter_result result = sized(row, number(row, "ripple_percent"));
+        EXPECT_NEAR(number(row, "program_uF"), result.capacitance * 1e6, result.capacitance * 1e6 * 1e-8) << name(row);
+        EXPECT_NEAR(number(row, "program_secondary_volts"), result.secondary_voltage,
+                    result.secondary_voltage * 1e-8)
+            << name(row);
+        if (!is_resistor(row)) {
+            // What to type instead: the core's capacitance at that ripple.
+            const double typed = sized(row, number(row, "ripple_percent") * number(row, "typed_ripple_factor"))
+                                     .capacitance * 1e6;
+            EXPECT_NEAR(number(row, "typed_uF"), typed, typed * 1e-8) << name(row);
+        }
     }
 }
 
-TEST_F(AccuracyTable, WithTheProgramsCapacitanceTheRippleNeverExceedsTheAskedOne)
+// What docs/accuracy.md tells a buyer, as inequalities over the table.
+TEST_F(AccuracyTable, HoldsWhatTheDocumentTellsABuyer)
 {
-    for (const Row &row : rows)
-        EXPECT_LE(number(row, "program_ripple_percent"), number(row, "ripple_percent")) << name(row);
+    for (const Row &row : rows) {
+        const double asked = number(row, "ripple_percent");
+        if (is_resistor(row)) {
+            // With a resistive load the program's value holds the ripple, and
+            // is at least the capacitance that gives it exactly.
+            EXPECT_LE(number(row, "program_ripple_percent"), asked) << name(row);
+            EXPECT_GE(number(row, "program_uF"), number(row, "exact_uF")) << name(row);
+        } else {
+            // With a regulator's load, the ripple typed instead holds it, and
+            // the capacitance it gives is at least the exact one.
+            EXPECT_LE(number(row, "typed_ripple_percent"), asked) << name(row);
+            EXPECT_GE(number(row, "typed_uF"), number(row, "exact_uF")) << name(row);
+            EXPECT_LE(number(row, "typed_ripple_factor"), 1) << name(row);
+        }
+        // The voltage rating covers the capacitor's unloaded voltage, itself
+        // below the source's crest.
+        EXPECT_GE(number(row, "capacitor_rating_volts"), number(row, "no_load_volts")) << name(row);
+        EXPECT_LE(number(row, "no_load_volts"), number(row, "program_secondary_volts") * std::sqrt(2)) << name(row);
+        // The lowest voltage is below the mean, which is below the crest.
+        EXPECT_LE(number(row, "min_volts"), number(row, "mean_volts")) << name(row);
+        // Behind a transformer the switch-on surge is above the repetitive peak.
+        if (row.at("source") == "transformer") {
+            EXPECT_GE(number(row, "surge_amperes"), number(row, "diode_peak_amperes")) << name(row);
+        }
+    }
 }
 
 } // namespace

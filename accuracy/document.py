@@ -1,0 +1,434 @@
+# SPDX-License-Identifier: MIT
+"""docs/accuracy.md and the README's summary of it, from the stored results.
+
+Every number in them comes from accuracy/results.csv and
+accuracy/convergence.csv, which simulate.py writes; nothing is typed by hand.
+
+usage: /usr/bin/python3 accuracy/document.py           writes both, and the plot docs/accuracy.png
+       /usr/bin/python3 accuracy/document.py --check   fails if either differs from what it would write
+"""
+
+import csv
+import math
+import os
+import re
+import sys
+import textwrap
+
+from simulate import (BISECTION_TOLERANCE, CAPACITOR_TOLERANCE, MAINS_TOLERANCE, REGULATION, RIPPLES,
+                      SECONDARY_CURRENT_PER_LOAD_AMPERE, STEADY, STEPS_PER_PERIOD, TYPED_RIPPLE_FACTORS)
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RESULTS = os.path.join(ROOT, "accuracy", "results.csv")
+CONVERGENCE = os.path.join(ROOT, "accuracy", "convergence.csv")
+DOCUMENT = os.path.join(ROOT, "docs", "accuracy.md")
+PLOT = os.path.join(ROOT, "docs", "accuracy.png")
+README = os.path.join(ROOT, "README.md")
+SUMMARY_START = "<!-- How far to trust the result: written by accuracy/document.py from accuracy/results.csv -->\n"
+SUMMARY_END = "<!-- end of what accuracy/document.py writes -->\n"
+
+# Standard voltage ratings of electrolytic capacitors.
+CAPACITOR_VOLTAGES = (6.3, 10, 16, 25, 35, 50, 63, 80, 100, 160, 200, 250, 350, 400, 450, 500, 550, 630)
+
+
+def read(path):
+    with open(path, newline="") as table:
+        return list(csv.DictReader(table))
+
+
+def number(row, column):
+    return float(row[column])
+
+
+def ratio(row, numerator, denominator):
+    return number(row, numerator) / number(row, denominator)
+
+
+def low(values, digits=2):
+    """Rounded down: a lower bound stays a lower bound."""
+    scale = 10 ** digits
+    return f"{math.floor(min(values) * scale) / scale:.{digits}f}"
+
+
+def high(values, digits=2):
+    """Rounded up: an upper bound stays an upper bound."""
+    scale = 10 ** digits
+    return f"{math.ceil(max(values) * scale) / scale:.{digits}f}"
+
+
+def span(values, digits=2):
+    return f"{low(values, digits)} – {high(values, digits)}"
+
+
+def pct(fraction):
+    return f"{100 * fraction:g} %"
+
+
+def rows_of(rows, source=None, load=None):
+    return [row for row in rows
+            if (source is None or row["source"] == source) and (load is None or row["load"] == load)]
+
+
+def case_name(row):
+    return f"{row['volts']} V, {row['amperes']} A, {row['ripple_percent']} %, {row['hertz']} Hz"
+
+
+def short_rows(rows):
+    """Regulator rows whose program's capacitance gives more than the asked ripple."""
+    return [row for row in rows if number(row, "program_ripple_percent") > number(row, "ripple_percent")]
+
+
+class Facts:
+    """What the document says, each figure computed once from the table."""
+
+    def __init__(self, rows, convergence):
+        self.rows = rows
+        self.convergence = convergence
+        resistor = rows_of(rows, load="resistor")
+        regulator = rows_of(rows, load="regulator")
+        transformer = rows_of(rows, source="transformer")
+        self.cases = len(rows_of(rows, "ideal", "resistor"))
+        self.resistor_ripple = [ratio(r, "program_ripple_percent", "ripple_percent") for r in resistor]
+        self.resistor_margin = [ratio(r, "program_uF", "exact_uF") for r in resistor]
+        self.regulator_short = short_rows(regulator)
+        self.regulator_capacitance = [ratio(r, "program_uF", "exact_uF") for r in regulator]
+        self.regulator_ripple = [ratio(r, "program_ripple_percent", "ripple_percent") for r in regulator]
+        self.worst_regulator = max(regulator, key=lambda r: ratio(r, "program_ripple_percent", "ripple_percent"))
+        self.typed_factor = min(number(r, "typed_ripple_factor") for r in regulator)
+        self.typed_ripple = [ratio(r, "typed_ripple_percent", "ripple_percent") for r in regulator]
+        self.tolerance_ripple = [ratio(r, "tolerance_ripple_percent", "ripple_percent") for r in resistor]
+        # Rounded up, as every figure a part must meet.
+        self.rating_per_secondary_volt = math.ceil(100 * math.sqrt(2) * (1 + REGULATION) * (1 + MAINS_TOLERANCE)) / 100
+        self.capacitor_rms = {source: [ratio(r, "capacitor_rms_amperes", "load_amperes")
+                                       for r in rows_of(rows, source)] for source in ("ideal", "transformer")}
+        self.diode_peak = {source: [ratio(r, "diode_peak_amperes", "load_amperes")
+                                    for r in rows_of(rows, source)] for source in ("ideal", "transformer")}
+        self.diode_mean = [ratio(r, "diode_mean_amperes", "load_amperes") for r in rows]
+        self.surge = [ratio(r, "surge_amperes", "load_amperes") for r in transformer]
+        self.worst_surge = max(transformer, key=lambda r: number(r, "surge_amperes"))
+        self.secondary_rms = [ratio(r, "secondary_rms_amperes", "load_amperes") for r in transformer]
+        self.va = [number(r, "transformer_va") / (number(r, "program_secondary_volts") * number(r, "load_amperes"))
+                   for r in transformer]
+        self.min_volts = {source: [ratio(r, "min_volts", "volts") for r in rows_of(rows, source)]
+                          for source in ("ideal", "transformer")}
+        self.mean_volts = {source: [ratio(r, "mean_volts", "volts") for r in rows_of(rows, source)]
+                           for source in ("ideal", "transformer")}
+        self.resistor_current = [ratio(r, "load_amperes", "amperes") for r in resistor]
+        self.diodes = sorted({(number(r, "amperes"), r["diode"]) for r in rows})
+        # The example of the voltage rating: 12 V.
+        self.example_secondary = number(next(r for r in rows if r["volts"] == "12"), "program_secondary_volts")
+        self.example_rating = math.ceil(10 * self.example_secondary * self.rating_per_secondary_volt) / 10
+        self.example_part = next(v for v in CAPACITOR_VOLTAGES if v >= self.example_rating)
+
+
+def what_to_buy(f):
+    worst = f.worst_regulator
+    surge = f.worst_surge
+    return f"""## What to buy
+
+Type the DC voltage, the load's current and the ripple you can accept; then,
+for the parts, go by the figures below. They hold on every case of the grid
+({f.cases} cases from 5 to 300 V and 0.1 to 5 A, each with an ideal source and
+behind a transformer); "load current" is the current the load really draws.
+
+1. **Capacitance, for a resistive load.** The program's value holds the
+   ripple: simulated, the ripple is {span(f.resistor_ripple)} times the asked
+   one.
+2. **Capacitance, for a regulator or any load that draws its current
+   whatever the voltage.** The program's value can be short: on
+   {len(f.regulator_short)} of the {2 * f.cases} regulator rows the ripple
+   comes out above the asked one, up to {high(f.regulator_ripple)} times it
+   ({case_name(worst)}, {worst['source']} source:
+   {float(worst['program_ripple_percent']):.1f} % instead of
+   {worst['ripple_percent']} %). **Type {f.typed_factor:.2f} times the ripple
+   you need** (for 10 %, type {10 * f.typed_factor:g}): the program's value then
+   held the needed ripple on every row, at {span(f.typed_ripple)} times it.
+3. **Tolerance.** Electrolytic capacitors are commonly sold at
+   −{pct(CAPACITOR_TOLERANCE)}: a part {pct(CAPACITOR_TOLERANCE)} below the program's value lets the
+   ripple rise to {high(f.tolerance_ripple)} times the asked one with a resistive
+   load. Buy a nominal value of at least {1 / (1 - CAPACITOR_TOLERANCE):.2f} times the value
+   shown, so that the least the part may have is the value shown.
+4. **Voltage rating.** At least {f.rating_per_secondary_volt:.2f} times the secondary voltage
+   shown (Veff): the crest, √2 × Veff, which the capacitor approaches
+   without load, {pct(REGULATION)} more from a transformer without load, and {pct(MAINS_TOLERANCE)} more
+   from high mains. For 12 V: {f.example_secondary:.2f} Veff, so at least
+   {f.example_rating:.1f} V: a {f.example_part:g} V part.
+5. **Ripple current.** The capacitor's RMS current is at twice the mains
+   frequency (100 Hz at 50 Hz, 120 Hz at 60 Hz): {span(f.capacitor_rms['transformer'])} times the
+   load current behind a transformer, up to {high(f.capacitor_rms['ideal'], 1)} times from a stiff
+   source. Choose a part rated for that ripple current at 100 or 120 Hz.
+6. **Diodes or bridge.** Each diode carries on average {span(f.diode_mean)} times the
+   load current, in repetitive peaks of {span(f.diode_peak['transformer'], 1)} times it behind a
+   transformer (up to {high(f.diode_peak['ideal'], 0)} times from a stiff source). Switched on at
+   the crest into an empty capacitor, the first peak behind a transformer is
+   {span(f.surge, 0)} times the load current ({float(surge['surge_amperes']):.0f} A at
+   {case_name(surge)}): the non-repetitive surge rating (IFSM) must
+   exceed it. The reverse voltage rating: at least the capacitor's.
+7. **Transformer.** Its secondary carries an RMS current of
+   {span(f.secondary_rms)} times the load current, so its rating is
+   {span(f.va)} times Veff × load current in volt-amperes. Choose it by
+   that RMS current, not by the load's DC current.
+8. **Load voltage.** The typed voltage is the crest the sizing assumes, not
+   what the load gets: its lowest voltage is {span(f.min_volts['ideal'])} times the typed one
+   from an ideal source and {span(f.min_volts['transformer'])} times behind a transformer
+   whose open-circuit voltage is the Veff shown (its mean:
+   {span(f.mean_volts['ideal'])} and {span(f.mean_volts['transformer'])}). Where a load needs a
+   minimum voltage, a regulator's input above all, check that minimum
+   against these figures and choose a transformer with voltage to spare.
+"""
+
+
+def by_ripple_table(f):
+    lines = ["| ripple | resistor, ideal | resistor, transformer | regulator, ideal | regulator, transformer |",
+             "|---|---|---|---|---|"]
+    for ripple in sorted({int(r["ripple_percent"]) for r in f.rows}):
+        cells = []
+        for load in ("resistor", "regulator"):
+            for source in ("ideal", "transformer"):
+                chosen = [r for r in rows_of(f.rows, source, load) if int(r["ripple_percent"]) == ripple]
+                cells.append(span([ratio(r, "program_uF", "exact_uF") for r in chosen]))
+        lines.append(f"| {ripple} % | " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def envelope_table(f):
+    columns = [(load, source) for load in ("resistor", "regulator") for source in ("ideal", "transformer")]
+    measures = [
+        ("simulated ripple / asked ripple", lambda r: ratio(r, "program_ripple_percent", "ripple_percent"), 2),
+        ("the same at −20 % capacitance", lambda r: ratio(r, "tolerance_ripple_percent", "ripple_percent"), 2),
+        ("linear formula's ripple / asked ripple", lambda r: ratio(r, "linear_ripple_percent", "ripple_percent"), 2),
+        ("program's C / C that gives the asked ripple", lambda r: ratio(r, "program_uF", "exact_uF"), 2),
+        ("linear formula's C / that C", lambda r: ratio(r, "linear_uF", "exact_uF"), 2),
+        ("load current / typed current", lambda r: ratio(r, "load_amperes", "amperes"), 2),
+        ("lowest load voltage / typed voltage", lambda r: ratio(r, "min_volts", "volts"), 2),
+        ("mean load voltage / typed voltage", lambda r: ratio(r, "mean_volts", "volts"), 2),
+        ("capacitor RMS current / load current", lambda r: ratio(r, "capacitor_rms_amperes", "load_amperes"), 2),
+        ("secondary RMS current / load current", lambda r: ratio(r, "secondary_rms_amperes", "load_amperes"), 2),
+        ("mean diode current / load current", lambda r: ratio(r, "diode_mean_amperes", "load_amperes"), 2),
+        ("peak diode current / load current", lambda r: ratio(r, "diode_peak_amperes", "load_amperes"), 1),
+    ]
+    lines = ["| | resistor, ideal | resistor, transformer | regulator, ideal | regulator, transformer |",
+             "|---|---|---|---|---|"]
+    for name, measure, digits in measures:
+        cells = [span([measure(r) for r in rows_of(f.rows, source, load)], digits) for load, source in columns]
+        lines.append(f"| {name} | " + " | ".join(cells) + " |")
+    surge = [span([ratio(r, "surge_amperes", "load_amperes") for r in rows_of(f.rows, "transformer", load)], 1)
+             for load in ("resistor", "regulator")]
+    lines.append(f"| switch-on surge / load current | — | {surge[0]} | — | {surge[1]} |")
+    return "\n".join(lines)
+
+
+def convergence_table(f):
+    figures = [("ripple", "ripple"), ("vmean", "mean voltage"), ("vmin", "lowest voltage"),
+               ("idiode", "diode peak"), ("icap", "capacitor RMS"), ("isec", "secondary RMS")]
+    lines = ["| case | " + " | ".join(name for _, name in figures) + " |",
+             "|---|" + "---|" * len(figures)]
+    for row in f.convergence:
+        cells = []
+        for column, _ in figures:
+            at_step, at_half = number(row, column), number(row, column + "_half_step")
+            cells.append(f"{100 * abs(at_half - at_step) / abs(at_half):.2f} %")
+        lines.append(f"| {case_name(row)}, {row['source']}, {row['load']} | " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def largest_step_change(f):
+    return max(abs(number(row, c + "_half_step") - number(row, c)) / abs(number(row, c + "_half_step"))
+               for row in f.convergence for c in ("ripple", "vmean", "vmin", "idiode", "icap", "isec"))
+
+
+def reflowed(markdown):
+    """Paragraphs and list items filled to 78 columns, as if typed so;
+    tables, code, pictures and comments as they are."""
+    blocks = []
+    for block in markdown.split("\n\n"):
+        if block.startswith(("|", "    ", "![", "<!--", "#")):
+            blocks.append(block)
+            continue
+        items, item = [], []
+        for line in block.split("\n"):
+            if re.match(r"(\d+\. |- )", line) and item:
+                items.append(item)
+                item = []
+            item.append(line.strip())
+        items.append(item)
+        filled = []
+        for lines in items:
+            marker = re.match(r"(\d+\. |- )?", lines[0]).group(0)
+            filled.append(textwrap.fill(" ".join(lines), width=78, subsequent_indent=" " * len(marker),
+                                        break_long_words=False, break_on_hyphens=False))
+        blocks.append("\n".join(filled))
+    return "\n\n".join(blocks)
+
+
+def document(f):
+    amperes_of = {}
+    for amperes, name in f.diodes:
+        amperes_of.setdefault(name, []).append(f"{amperes:g}")
+    diodes = "; ".join(f"{name} for {' and '.join(amperes)} A" for name, amperes in amperes_of.items())
+    return f"""# How far to trust the result
+
+The program sizes the reservoir capacitor from an ideal picture: the
+capacitor charges to the crest, then discharges exponentially into the load
+until the next half-wave climbs back to the fraction k = 1 − ripple/100 of
+the crest. To see how a real supply behaves with the capacitor it gives, the
+circuit its results describe was simulated with ngspice: {f.cases} cases, each
+with an ideal source and behind a transformer, and with two loads: the
+resistor R = V / I the program's picture assumes, and a load that draws the
+typed current whatever its voltage, as a linear regulator's input does.
+
+{what_to_buy(f)}
+![Simulated ripple over asked ripple, for both loads and the linear formula](accuracy.png)
+
+## Method
+
+`accuracy/simulate.py` (Debian's Python, ngspice and matplotlib; the set-up
+of `scripts/test` installs them) regenerates the tables, the plot and this
+document:
+
+    cmake --build --preset default --target filter_results
+    /usr/bin/python3 accuracy/simulate.py build
+
+- The grid: 5, 12, 48 and 300 V; 0.1, 1 and 5 A; 1, 5, 10, 20 and 40 %
+  ripple; 50 and 60 Hz.
+- The program's results come from its own core: `filter_results`, a small
+  tool built from `calc/`, gives the capacitance and the secondary RMS
+  voltage of each case.
+- The circuit: a sine source of the program's secondary RMS voltage, a bridge
+  of four silicon rectifier diodes rated for the current ({diodes}),
+  the program's capacitance, and the load: the resistor R = V / I, or a
+  current sink of I. The source is simulated twice: ideal (1 mΩ), and with the
+  winding resistance of a transformer rated for the load, one that loses
+  {pct(REGULATION)} of its voltage at full load, with a secondary RMS current of 1.8 times
+  the load current.
+- Each run lasts until the load's mean voltage over its last two periods
+  matches that of the two before within {pct(STEADY)}; those last two periods give
+  the ripple (peak to peak, as a share of the crest on the load), the mean
+  and lowest load voltage, the load's current, the diodes' mean and peak
+  currents, and the capacitor's and the secondary's RMS currents. The
+  switch-on surge is the highest diode current in the first two periods after
+  switching on at the crest, with the capacitor empty; it is given behind the
+  transformer only, since from an ideal source only the wiring and the
+  capacitor's own resistance, which are not modelled, would limit it.
+- For comparison, each case is also simulated with the capacitance of the
+  linear formula C = I / (2 f ΔV), ΔV = ripple × V, and with the program's
+  capacitance less {pct(CAPACITOR_TOLERANCE)}; the capacitance that gives exactly the asked
+  ripple is found by bisection (to {pct(BISECTION_TOLERANCE)}). For the regulator load, the ripple
+  to type instead is the largest of {", ".join(f"{x:.2f}" for x in TYPED_RIPPLE_FACTORS[:3])}, … times the needed one
+  whose capacitance, from the program's core, is at least that exact
+  capacitance, and it is simulated again.
+- Integration: ngspice's Gear method, at most {STEPS_PER_PERIOD} steps a mains period.
+  Halving the step moves no figure by more than
+  {100 * largest_step_change(f):.2f} % on the rows where it matters most:
+
+{convergence_table(f)}
+
+## What it found
+
+Over the whole grid, by load and source:
+
+{envelope_table(f)}
+
+By asked ripple, the program's capacitance over the capacitance that gives
+exactly the asked ripple (below 1: too small):
+
+{by_ripple_table(f)}
+
+The resistor draws {span(f.resistor_current)} times the typed current, since its voltage ends
+up below the typed one: that is why the program's capacitance has room to
+spare with it and not with a regulator. The program takes the typed voltage
+as the crest on the capacitor and adds 1.46 V for the two conducting diodes;
+the real diodes drop more at the peak of the charging current, the ripple
+takes the load below the crest, and a transformer's winding resistance takes
+more again.
+
+The full tables are `accuracy/results.csv`, one row per case, source and
+load, and `accuracy/convergence.csv`.
+"""
+
+
+def summary(f):
+    return f"""{SUMMARY_START}
+Simulated in ngspice over {f.cases} cases from 5 to 300 V and 0.1 to 5 A, with an
+ideal source and behind a transformer: with a resistive load the program's
+capacitance holds the asked ripple (the simulated ripple is
+{span(f.resistor_ripple)} times it). With a load that draws its current whatever the
+voltage, such as a linear regulator, it can be short, up to
+{high(f.regulator_ripple)} times the asked ripple: type {f.typed_factor:.2f} times the ripple you
+need. Buy a capacitor of at least {1 / (1 - CAPACITOR_TOLERANCE):.2f} times the value shown for its
+−{pct(CAPACITOR_TOLERANCE)} tolerance, rated for {f.rating_per_secondary_volt:.2f} times the secondary voltage and for
+a ripple current at 100 or 120 Hz of up to {high(f.capacitor_rms['transformer'], 1)} times the load current
+behind a transformer; the diodes, the transformer and the load voltage
+have figures of their own: see [docs/accuracy.md](docs/accuracy.md) for what
+to buy, the method and the tables.
+
+![Simulated ripple over asked ripple](docs/accuracy.png)
+{SUMMARY_END}"""
+
+
+def readme_with(summary_text):
+    with open(README) as readme:
+        text = readme.read()
+    start = text.index(SUMMARY_START)
+    end = text.index(SUMMARY_END) + len(SUMMARY_END)
+    return text[:start] + summary_text + text[end:]
+
+
+def plot(rows):
+    """docs/accuracy.png: simulated over asked ripple, both loads, both sources."""
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    figure, panels = plt.subplots(1, 2, figsize=(11, 4.8), sharey=True)
+    markers = {"resistor": ("o", "tab:blue"), "regulator": ("s", "tab:orange")}
+    for panel, ideal in zip(panels, (True, False)):
+        chosen = [row for row in rows if (row["source"] == "ideal") == ideal]
+        panel.axhline(1, color="grey", linewidth=1, label="simulated = asked")
+        for load, (marker, colour) in markers.items():
+            of_load = [row for row in chosen if row["load"] == load]
+            panel.scatter([number(row, "ripple_percent") for row in of_load],
+                          [ratio(row, "program_ripple_percent", "ripple_percent") for row in of_load],
+                          marker=marker, facecolors="none", edgecolors=colour,
+                          label=f"program's C, {load} load")
+        resistor = [row for row in chosen if row["load"] == "resistor"]
+        panel.scatter([number(row, "ripple_percent") for row in resistor],
+                      [ratio(row, "linear_ripple_percent", "ripple_percent") for row in resistor],
+                      marker="x", color="tab:red", label="linear formula I / (2 f dV), resistor load")
+        panel.set_title("ideal source" if ideal else f"winding resistance ({pct(REGULATION)} regulation)")
+        panel.set_xlabel("asked ripple (%)")
+        panel.set_xscale("log")
+        panel.set_xticks(RIPPLES, [str(r) for r in RIPPLES])
+        panel.set_ylim(0.4, 1.4)
+        panel.grid(True, linewidth=0.3)
+    panels[0].set_ylabel("simulated ripple / asked ripple")
+    panels[0].legend(loc="upper left", fontsize="small")
+    figure.suptitle("Ripple in ngspice, 120 cases: 5 to 300 V, 0.1 to 5 A, 50 and 60 Hz")
+    figure.tight_layout()
+    figure.savefig(PLOT, dpi=100, metadata={"Software": None})
+
+
+
+def main(check=False):
+    rows = read(RESULTS)
+    if not check:
+        plot(rows)
+    facts = Facts(rows, read(CONVERGENCE))
+    written = {DOCUMENT: reflowed(document(facts)), README: readme_with(reflowed(summary(facts)))}
+    stale = []
+    for path, text in written.items():
+        if check:
+            with open(path) as stored:
+                if stored.read() != text:
+                    stale.append(os.path.relpath(path, ROOT))
+        else:
+            with open(path, "w") as out:
+                out.write(text)
+    if stale:
+        sys.exit(f"not what accuracy/document.py makes of the stored results: {', '.join(stale)}")
+
+
+if __name__ == "__main__":
+    if sys.argv[1:] not in ([], ["--check"]):
+        sys.exit(__doc__)
+    main(check=sys.argv[1:] == ["--check"])
