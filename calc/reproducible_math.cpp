@@ -86,15 +86,6 @@ Double_double operator/(Double_double a, Double_double b)
     return quick_two_sum(first, second) + Double_double{third};
 }
 
-Double_double square_root(Double_double a)
-{
-    if (a.hi <= 0)
-        return {};
-    const double root = std::sqrt(a.hi);  // correctly rounded by IEEE-754
-    const Double_double correction = (a - two_product(root, root)) / Double_double{2 * root};
-    return quick_two_sum(root, correction.hi);
-}
-
 Double_double scaled(Double_double a, int exponent)
 {
     return {std::ldexp(a.hi, exponent), std::ldexp(a.lo, exponent)};
@@ -128,13 +119,30 @@ template <std::size_t count> Double_double series(const std::array<Double_double
     return sum;
 }
 
-// 1 / (2i + 1): atanh(s) = s * sum z^i / (2i + 1) with z = s^2, and
-// atan(y) = y * sum (-z)^i / (2i + 1) with z = y^2.
-const auto &odd_reciprocals()
+
+// atan t = t sum (-t^2)^i / (2i + 1), for |t| <= 1/8: 18 terms reach 2^-108.
+Double_double atan_near_zero(Double_double t)
 {
-    static const auto table =
-        coefficients<24>([](double i) { return Double_double{1} / Double_double{2 * i + 1}; });
-    return table;
+    static const auto alternating = coefficients<18>([](double i) {
+        return Double_double{std::fmod(i, 2) == 0 ? 1.0 : -1.0} / Double_double{2 * i + 1};
+    });
+    return t * series(alternating, t * t);
+}
+
+// atan(i / 8) for i from 0 to 8, each from the one before:
+// atan(i/8) = atan((i-1)/8) + atan(t), t = (1/8) / (1 + i (i-1) / 64).
+Double_double atan_of_eighth(std::size_t i)
+{
+    static const auto table = [] {
+        std::array<Double_double, 9> angles{};
+        for (std::size_t n = 1; n < angles.size(); ++n) {
+            const double product = static_cast<double>(n * (n - 1));  // exact
+            const Double_double t = Double_double{8} / (Double_double{64} + Double_double{product});
+            angles[n] = angles[n - 1] + atan_near_zero(t);
+        }
+        return angles;
+    }();
+    return table[i];
 }
 
 Double_double log_of(double x)
@@ -146,8 +154,11 @@ Double_double log_of(double x)
         --exponent;
     }
     // log m = 2 atanh s, s = (m - 1) / (m + 1), |s| <= 0.172; m - 1 is exact.
+    // atanh s = s sum s^(2i) / (2i + 1): 24 terms reach 2^-120.
+    static const auto odd_reciprocals =
+        coefficients<24>([](double i) { return Double_double{1} / Double_double{2 * i + 1}; });
     const Double_double s = Double_double{mantissa - 1} / two_sum(mantissa, 1);
-    const Double_double log_mantissa = Double_double{2} * s * series(odd_reciprocals(), s * s);
+    const Double_double log_mantissa = Double_double{2} * s * series(odd_reciprocals, s * s);
     return multiple(exponent, ln2) + log_mantissa;
 }
 
@@ -212,17 +223,13 @@ double atan(double x)
         return -atan(-x);
     // Beyond 1, atan x = pi/2 - atan(1/x).
     const bool reciprocal = x > 1;
-    Double_double y = reciprocal ? Double_double{1} / Double_double{x} : Double_double{x};
-    // Three halvings, atan y = 2 atan(y / (1 + sqrt(1 + y^2))), bring y below 0.1.
-    for (int halving = 0; halving < 3; ++halving)
-        y = y / (Double_double{1} + square_root(Double_double{1} + y * y));
-    static const auto alternating = [] {
-        auto table = odd_reciprocals();
-        for (std::size_t i = 1; i < table.size(); i += 2)
-            table[i] = -table[i];
-        return table;
-    }();
-    Double_double angle = scaled(y * series(alternating, y * y), 3);
+    const Double_double y = reciprocal ? Double_double{1} / Double_double{x} : Double_double{x};
+    // atan y = atan c + atan t, t = (y - c) / (1 + y c), with c the nearest
+    // eighth: |t| <= 1/16, where the series needs few terms.
+    const double eighths = std::nearbyint(8 * y.hi);
+    const Double_double c{eighths / 8};
+    const Double_double t = (y - c) / (Double_double{1} + y * c);
+    Double_double angle = atan_of_eighth(static_cast<std::size_t>(eighths)) + atan_near_zero(t);
     if (reciprocal)
         angle = multiple(1, half_pi) - angle;
     return angle.hi;

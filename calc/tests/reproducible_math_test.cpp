@@ -138,8 +138,10 @@ TEST(ReproducibleMath, AtanIsCorrectlyRoundedOnTheProgramsInputsAndFaithfulWhere
     // k / s of the ripples a user types, and both sides of 1.
     for (const auto &inputs : {drawn(0, 100, false), drawn(0.5, 2, false), drawn(-1e3, 0, false)})
         EXPECT_EQ(tally(inputs, reproducible::atan, atan_exactly).misrounded, 0);
-    const Tally hard =
-        tally(around({1, -1, 0x1p-30, 0x1p30, 1e300, 0.1, 0.0625}, 2000), reproducible::atan, atan_exactly);
+    // And where the argument's nearest eighth changes, at odd sixteenths.
+    const Tally hard = tally(around({1, -1, 0x1p-30, 0x1p30, 1e300, 0.1, 0.0625, 0.1875, 0.4375, 0.6875, 0.9375, 16.0 / 15},
+                                    2000),
+                             reproducible::atan, atan_exactly);
     EXPECT_EQ(hard.unfaithful, 0);
 }
 
