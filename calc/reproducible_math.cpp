@@ -119,7 +119,6 @@ template <std::size_t count> Double_double series(const std::array<Double_double
     return sum;
 }
 
-
 // atan t = t sum (-t^2)^i / (2i + 1), for |t| <= 1/8: 18 terms reach 2^-108.
 Double_double atan_near_zero(Double_double t)
 {

@@ -34,9 +34,9 @@ std::uint8_t towards(std::uint8_t from, std::uint8_t to, int step, int steps)
 
 double contrast(Rgb a, Rgb b)
 {
-    const double lighter = std::max(luminance(a), luminance(b));
-    const double darker = std::min(luminance(a), luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 Rgb legible_face(Rgb face, Rgb foreground)

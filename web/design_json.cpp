@@ -67,6 +67,15 @@ std::string control(const design::Control &control, std::string_view parent)
            + ", \"selected\": " + (control.selected ? "true" : "false") + "}";
 }
 
+// ["name", ...] of the controls, each named by `name_of`.
+template <class Range, class Name> std::string names(const Range &controls, Name name_of)
+{
+    std::string json = "[";
+    for (const auto &control : controls)
+        json += (json.size() > 1 ? ", " : "") + quoted(name_of(control));
+    return json + "]";
+}
+
 } // namespace
 
 int main()
@@ -86,13 +95,10 @@ int main()
             + colour(design::push_button_bevel.shade) + ", \"width\": " + std::to_string(design::push_button_bevel.width)
             + "},\n";
     // What the page's script looks its controls up by.
-    json += "\"roles\": {\"fields\": [";
-    for (std::size_t index = 0; index < design::Text1.size(); ++index)
-        json += (index ? ", " : "") + quoted(design::Text1[index].name);
-    json += "], \"inputFields\": [";
-    for (std::size_t index = 0; index < design::input_fields.size(); ++index)
-        json += (index ? ", " : "") + quoted(design::Text1[design::input_fields[index]].name);
-    json += "], \"option1\": " + quoted(design::Option1.name) + ", \"calcola\": " + quoted(design::Command1.name)
+    json += "\"roles\": {\"fields\": " + names(design::Text1, [](const design::Control &c) { return c.name; })
+            + ", \"inputFields\": "
+            + names(design::input_fields, [](Field field) { return design::Text1[field].name; })
+            + ", \"option1\": " + quoted(design::Option1.name) + ", \"calcola\": " + quoted(design::Command1.name)
             + ", \"esci\": " + quoted(design::Command2.name) + "},\n";
 
     json += "\"controls\": [\n" + control(design::Picture1, "");
@@ -113,9 +119,6 @@ int main()
                 + quoted(design::Label2[row.field].name) + "}";
     }
     json += "],\n";
-    json += "\"tabOrder\": [";
-    for (std::size_t stop = 0; stop < design::tab_order.size(); ++stop)
-        json += (stop ? ", " : "") + quoted(design::tab_order[stop]->name);
-    json += "]\n}\n";
+    json += "\"tabOrder\": " + names(design::tab_order, [](const design::Control *c) { return c->name; }) + "\n}\n";
     std::fputs(json.c_str(), stdout);
 }
