@@ -132,8 +132,8 @@ const pictureFile = fs.readFileSync(schematic);
 const pictureWidth = pictureFile.readUInt32BE(16);  // the PNG's own size, from its header
 const compactAreas = [
     [picture.name, picture.name, picture.name],
-    ...design.rows.flatMap((row) => [[row.prompt, row.prompt, '.'], [row.field, row.unit, '.']]),
-    [frame.name, frame.name, '.'],
+    ...design.rows.flatMap((row) => [[row.prompt, row.prompt, row.prompt], [row.field, row.unit, '.']]),
+    [frame.name, frame.name, frame.name],
     [roles.calcola, roles.esci, '.'],
     ['diagram', 'diagram', 'diagram'],
 ].map((areas) => `"${areas.map((name) => (name === '.' ? name : gridArea(name))).join(' ')}"`).join(' ');
