@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "main_form.h"
 
+#include "carried_image.h"
 #include "drawing_surface.h"
 #include "press_calcola.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
@@ -17,8 +17,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <future>
-#include <vector>
 
 namespace {
 
@@ -120,28 +118,11 @@ QRadioButton *make_option(QGroupBox *frame, const design::Control &control)
     return place(option, control);
 }
 
-// The program's icon as it carries it, every size, decoded: safe on any
-// thread, as QImage is.
-std::vector<QImage> carried_icon()
-{
-    std::vector<QImage> sizes;
-    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList())
-        sizes.emplace_back(file.filePath());
-    return sizes;
-}
-
 } // namespace
 
 Main_form::Main_form(QWidget *parent)
     : QScrollArea(parent), surface(new Drawing_surface), decimal_separator(QLocale::system().decimalPoint().toStdString())
 {
-    // Decoding the schematic and the icon takes a few milliseconds: it runs
-    // while the controls are built and their fonts found.
-    auto schematic = std::async(std::launch::async, [] {
-        return QImage(QStringLiteral(":/schematic.png")).convertToFormat(QImage::Format_RGB32);
-    });
-    auto icon = std::async(std::launch::async, carried_icon);
-
     setObjectName(QStringLiteral("Main_form"));
     setWindowTitle(text(design::title));
     setFrameShape(QFrame::NoFrame);
@@ -178,15 +159,9 @@ Main_form::Main_form(QWidget *parent)
                              surface->findChild<QWidget *>(text(design::tab_order[stop + 1]->name)));
     Text1[voltage]->setFocus();
 
-    Picture1->setPixmap(QPixmap::fromImage(schematic.get()));
-    QIcon carried;
-    for (const QImage &size : icon.get())
-        carried.addPixmap(QPixmap::fromImage(size));
-    setWindowIcon(carried);
-    // The desktop's icon theme may have an icon of its own for the program.
-    // Finding out means parsing the theme's index, which takes longer than
-    // building the window: it waits until the first frame is on the screen
-    // (see eventFilter: the scroll area filters its widget's events).
+    Picture1->setPixmap(QPixmap::fromImage(carried_schematic.front().image().convertToFormat(QImage::Format_RGB32)));
+    // The icon waits until the first frame is on the screen (see eventFilter:
+    // the scroll area filters its widget's events).
 
     // Below the design's size the window scrolls, and whatever takes the
     // focus is scrolled into view.
@@ -222,16 +197,26 @@ bool Main_form::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == surface && event->type() == QEvent::Paint && !first_frame_drawn) {
         first_frame_drawn = true;
-        QTimer::singleShot(0, this, &Main_form::use_icon_theme);
+        QTimer::singleShot(0, this, &Main_form::take_icon);
     }
     return QScrollArea::eventFilter(watched, event);
 }
 
-void Main_form::use_icon_theme()
+// The desktop's icon theme may have an icon for the program, as the package
+// installs it: then that one, as the desktop shows it elsewhere. Finding out
+// means parsing the theme's index, which takes longer than building the
+// window. Otherwise the icon the program carries.
+void Main_form::take_icon()
 {
     const QString name = QStringLiteral("calcolo-condensatore");
-    if (QIcon::hasThemeIcon(name))
+    if (QIcon::hasThemeIcon(name)) {
         setWindowIcon(QIcon::fromTheme(name));
+        return;
+    }
+    QIcon carried;
+    for (const Carried_image &size : carried_icon)
+        carried.addPixmap(QPixmap::fromImage(size.image()));
+    setWindowIcon(carried);
 }
 
 // The whole control, with some room around it where the window has it.

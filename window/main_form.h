@@ -38,7 +38,7 @@ private:
     // and is reported; the program goes on.
     void calculate();
     void scroll_into_view(const QWidget *control);
-    void use_icon_theme();
+    void take_icon();
     void show_result(Field field, const std::string &text);
     void report_failure(const Calcola_failure &failure);
 
@@ -60,6 +60,6 @@ private:
 
     // The user's, from the locale the environment names.
     const std::string decimal_separator;
-    // Until then the window keeps the icon it carries.
+    // The window takes its icon once its first frame is drawn.
     bool first_frame_drawn = false;
 };

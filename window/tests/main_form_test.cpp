@@ -226,7 +226,9 @@ void Main_form_test::opens_maximized_with_its_title()
     // Run once with QT_SCALE_FACTOR=2: everything here is in logical pixels.
     QCOMPARE(form->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
     QCOMPARE(form->windowTitle(), QStringLiteral("Calcolo Condensatore di filtro."));
-    // The program's own icon (no icon theme here has it), at every size.
+    // The program's own icon (no icon theme here has it), at every size,
+    // once the first frame is drawn.
+    QTRY_VERIFY(!form->windowIcon().isNull());
     for (const int size : {16, 32, 48, 256})
         QCOMPARE(form->windowIcon().pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  QImage(QStringLiteral(":/icons/calcolo-condensatore-%1.png").arg(size))
@@ -243,9 +245,9 @@ void Main_form_test::opens_maximized_with_its_title()
     QTRY_COMPARE(form->size(), QSize(312, 213));
 }
 
-// An icon theme with an icon of its own for the program: the window takes
-// it, but only once its first frame is drawn (the lookup parses the theme's
-// index); until then it shows the icon it carries.
+// An icon theme with an icon for the program: the window takes it, but only
+// once its first frame is drawn (the lookup parses the theme's index), and
+// never makes the icon it carries.
 void Main_form_test::takes_the_icon_themes_icon_after_its_first_frame()
 {
     QTemporaryDir themes;
@@ -270,7 +272,7 @@ void Main_form_test::takes_the_icon_themes_icon_after_its_first_frame()
         return window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage().pixelColor(16, 16);
     };
     Main_form themed_form;
-    QCOMPARE(centre(themed_form), QImage(QStringLiteral(":/icons/calcolo-condensatore-32.png")).pixelColor(16, 16));
+    QVERIFY(themed_form.windowIcon().isNull());
     themed_form.show();
     QTRY_COMPARE(centre(themed_form), QColor(Qt::blue));
 }
