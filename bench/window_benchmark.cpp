@@ -84,6 +84,8 @@ int run_child(const std::string &kind, const Clock::time_point started, int argc
     if (kind == "form")
         font_configuration = load_font_configuration();
     QApplication application(argc, argv);
+    if (font_configuration.joinable())
+        font_configuration.join();
     std::unique_ptr<QWidget> window;
     QPushButton *button = nullptr;
     if (kind == "form") {

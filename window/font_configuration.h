@@ -6,9 +6,8 @@
 // Fontconfig's start-up (parsing its configuration and scanning its font
 // cache) is most of the time the first frame waits for fonts. Started on a
 // thread of its own before QApplication, it runs while Qt connects to the
-// display and loads its plugins; the thread is joined when the returned
-// object goes. Fontconfig publishes its configuration with an atomic
-// compare-and-swap, so Qt may ask for it at any time: if it asks before
-// the thread is done it builds a configuration of its own and one of the two
-// is dropped, never half of one.
+// display and loads its plugins. Join the thread before the first font is
+// looked up: Qt asking earlier would build a second configuration (one of
+// the two is then dropped, never half of one), work paid twice on a machine
+// with one free core.
 [[nodiscard]] std::jthread load_font_configuration();
