@@ -53,17 +53,31 @@ void Drawing_surface::take_desktop_face()
     setPalette(palette);
 }
 
+namespace {
+
+// What the retained image holds at a pixel: an index into its colour table.
+enum Drawn : uchar { nothing, foreground, diagram_red };
+
+// A pen that writes `value` into an Alpha8 image (with the Source mode).
+QPen pen_writing(Drawn value)
+{
+    return QPen(QColor(0, 0, 0, value), 1);
+}
+
+} // namespace
+
 void Drawing_surface::draw(std::span<const Plot_segment> segments)
 {
-    if (image.isNull()) {
-        image = QImage(extent.size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(devicePixelRatio());
-        image.fill(Qt::transparent);
+    if (drawn.isNull()) {
+        drawn = QImage(extent.size() * devicePixelRatio(), QImage::Format_Alpha8);
+        drawn.setDevicePixelRatio(devicePixelRatio());
+        drawn.fill(nothing);
     }
 
-    QPainter painter(&image);
+    QPainter painter(&drawn);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.translate(-extent.topLeft());
-    const QPen pens[] = {QPen(palette().color(role(design::diagram_foreground)), 1), QPen(red, 1)};
+    const QPen pens[] = {pen_writing(foreground), pen_writing(diagram_red)};
     QRect touched;
     for (const Plot_segment &segment : segments) {
         painter.setPen(pens[segment.colour == Plot_colour::red]);
@@ -77,9 +91,12 @@ void Drawing_surface::draw(std::span<const Plot_segment> segments)
 void Drawing_surface::paintEvent(QPaintEvent *event)
 {
     const QRect shown = event->rect() & extent;
-    if (image.isNull() || shown.isEmpty())
+    if (drawn.isNull() || shown.isEmpty())
         return;
-    const qreal ratio = image.devicePixelRatio();
+    QImage coloured(drawn.constBits(), drawn.width(), drawn.height(), drawn.bytesPerLine(), QImage::Format_Indexed8);
+    coloured.setColorTable({qRgba(0, 0, 0, 0), palette().color(role(design::diagram_foreground)).rgba(), red.rgba()});
+    coloured.setDevicePixelRatio(drawn.devicePixelRatio());
+    const qreal ratio = drawn.devicePixelRatio();
     const QRectF source(QPointF(shown.topLeft() - extent.topLeft()) * ratio, QSizeF(shown.size()) * ratio);
-    QPainter(this).drawImage(shown, image, source);
+    QPainter(this).drawImage(shown, coloured, source);
 }

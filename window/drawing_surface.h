@@ -14,14 +14,16 @@
 // drawn over the earlier ones.
 //
 // The image covers only the diagram's extent, since nothing is drawn
-// elsewhere: it keeps what lies outside a small window and costs no memory
-// for the rest of the screen. It is made on the first draw.
+// elsewhere, and holds one byte a device pixel: which colour is drawn there,
+// if any. That keeps what lies outside a small window at a quarter of the
+// memory of colour pixels. It is made on the first draw.
 class Drawing_surface : public QWidget {
 public:
     explicit Drawing_surface(QWidget *parent = nullptr);
 
     // Draws the segments in order, one pixel wide, foreground ones in the
-    // button-text colour, and repaints what they touched.
+    // button-text colour, and repaints what they touched. Drawings show the
+    // palette's button-text colour, also after the palette changes.
     void draw(std::span<const Plot_segment> segments);
 
 protected:
@@ -31,5 +33,7 @@ protected:
 private:
     void take_desktop_face();
 
-    QImage image;
+    // Alpha8, each pixel a Drawn value; painted through an Indexed8 view of
+    // the same bytes, whose colour table gives each value its colour.
+    QImage drawn;
 };
