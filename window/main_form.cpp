@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -118,6 +119,41 @@ QRadioButton *make_option(QGroupBox *frame, const design::Control &control)
     return place(option, control);
 }
 
+// The picture box: its frame and, inside, the schematic from its top left
+// corner, cut off by the frame. At a device pixel ratio of 1 it is painted
+// from the carried indexed pixels, and no colour copy of it is kept.
+class Picture_box : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        drawFrame(&painter);
+        const qreal ratio = devicePixelRatio();
+        const QImage schematic = ratio == 1 ? carried_schematic.front().image() : scaled_schematic(ratio);
+        const QRect box = contentsRect();
+        painter.drawImage(box.topLeft(), schematic, QRect(QPoint(0, 0), box.size() * ratio) & schematic.rect());
+    }
+
+private:
+    // Scaled smoothly from its colours, as a label scales a picture: the
+    // same pixels. Kept until the ratio changes.
+    const QImage &scaled_schematic(qreal ratio)
+    {
+        if (scaled.isNull() || scaled.devicePixelRatio() != ratio) {
+            const QImage schematic = carried_schematic.front().image();
+            scaled = schematic.convertToFormat(QImage::Format_RGB32)
+                         .scaled(schematic.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(ratio);
+        }
+        return scaled;
+    }
+
+    QImage scaled;
+};
+
 } // namespace
 
 Main_form::Main_form(QWidget *parent)
@@ -131,10 +167,9 @@ Main_form::Main_form(QWidget *parent)
     setWidgetResizable(true);
     resize(pixels(design::restored_client_area).size());
 
-    Picture1 = place(new QLabel(surface), design::Picture1);
+    Picture1 = place(new Picture_box(surface), design::Picture1);
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(1);
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setFocusPolicy(Qt::StrongFocus);
 
     // The five rows, top to bottom: prompt, field, unit.
@@ -159,7 +194,6 @@ Main_form::Main_form(QWidget *parent)
                              surface->findChild<QWidget *>(text(design::tab_order[stop + 1]->name)));
     Text1[voltage]->setFocus();
 
-    Picture1->setPixmap(QPixmap::fromImage(carried_schematic.front().image().convertToFormat(QImage::Format_RGB32)));
     // The icon waits until the first frame is on the screen (see eventFilter:
     // the scroll area filters its widget's events).
 
@@ -202,17 +236,11 @@ bool Main_form::eventFilter(QObject *watched, QEvent *event)
     return QScrollArea::eventFilter(watched, event);
 }
 
-// The desktop's icon theme may have an icon for the program, as the package
-// installs it: then that one, as the desktop shows it elsewhere. Finding out
-// means parsing the theme's index, which takes longer than building the
-// window. Otherwise the icon the program carries.
+// The icon the program carries. The package installs the same pictures into
+// the desktop's icon theme, from which desktops take it by the program's
+// desktop entry; the window's own is for the others.
 void Main_form::take_icon()
 {
-    const QString name = QStringLiteral("calcolo-condensatore");
-    if (QIcon::hasThemeIcon(name)) {
-        setWindowIcon(QIcon::fromTheme(name));
-        return;
-    }
     QIcon carried;
     for (const Carried_image &size : carried_icon)
         carried.addPixmap(QPixmap::fromImage(size.image()));

@@ -109,7 +109,7 @@ private slots:
     void cleanup();
 
     void opens_maximized_with_its_title();
-    void takes_the_icon_themes_icon_after_its_first_frame();
+    void takes_its_icon_after_its_first_frame();
     void has_the_designed_controls_data();
     void has_the_designed_controls();
     void starts_with_blank_fields_and_fifty_hertz();
@@ -226,12 +226,14 @@ void Main_form_test::opens_maximized_with_its_title()
     // Run once with QT_SCALE_FACTOR=2: everything here is in logical pixels.
     QCOMPARE(form->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
     QCOMPARE(form->windowTitle(), QStringLiteral("Calcolo Condensatore di filtro."));
-    // The program's own icon (no icon theme here has it), at every size,
-    // once the first frame is drawn.
+    // The program's icon, as the package installs it, in every size up to
+    // 128 pixels, once the first frame is drawn.
     QTRY_VERIFY(!form->windowIcon().isNull());
-    for (const int size : {16, 32, 48, 256})
-        QCOMPARE(form->windowIcon().pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 QImage(QStringLiteral(":/icons/calcolo-condensatore-%1.png").arg(size))
+    QCOMPARE(form->windowIcon().availableSizes(),
+             QList<QSize>({{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    for (const QSize size : form->windowIcon().availableSizes())
+        QCOMPARE(form->windowIcon().pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(QStringLiteral(":/icons/calcolo-condensatore-%1.png").arg(size.width()))
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QVERIFY(form->isMaximized());
     // The frame fills the screen's available area, to a pixel rounded away
@@ -245,36 +247,14 @@ void Main_form_test::opens_maximized_with_its_title()
     QTRY_COMPARE(form->size(), QSize(312, 213));
 }
 
-// An icon theme with an icon for the program: the window takes it, but only
-// once its first frame is drawn (the lookup parses the theme's index), and
-// never makes the icon it carries.
-void Main_form_test::takes_the_icon_themes_icon_after_its_first_frame()
+// The icon is made and handed to the desktop only once the first frame is
+// drawn.
+void Main_form_test::takes_its_icon_after_its_first_frame()
 {
-    QTemporaryDir themes;
-    QDir(themes.path()).mkpath(QStringLiteral("theme/32x32/apps"));
-    QFile index(themes.filePath(QStringLiteral("theme/index.theme")));
-    QVERIFY(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=theme\nDirectories=32x32/apps\n\n[32x32/apps]\nSize=32\nType=Fixed\n");
-    index.close();
-    QImage themed(32, 32, QImage::Format_ARGB32_Premultiplied);
-    themed.fill(Qt::blue);
-    QVERIFY(themed.save(themes.filePath(QStringLiteral("theme/32x32/apps/calcolo-condensatore.png"))));
-    const QStringList search_paths = QIcon::themeSearchPaths();
-    const QString theme = QIcon::themeName();
-    const auto restore = qScopeGuard([&] {
-        QIcon::setThemeSearchPaths(search_paths);
-        QIcon::setThemeName(theme);
-    });
-    QIcon::setThemeSearchPaths({themes.path()});
-    QIcon::setThemeName(QStringLiteral("theme"));
-
-    const auto centre = [](const QWidget &window) {
-        return window.windowIcon().pixmap(QSize(32, 32), 1.0).toImage().pixelColor(16, 16);
-    };
-    Main_form themed_form;
-    QVERIFY(themed_form.windowIcon().isNull());
-    themed_form.show();
-    QTRY_COMPARE(centre(themed_form), QColor(Qt::blue));
+    Main_form unshown;
+    QVERIFY(unshown.windowIcon().isNull());
+    unshown.show();
+    QTRY_VERIFY(!unshown.windowIcon().isNull());
 }
 
 void Main_form_test::has_the_designed_controls_data()
@@ -361,9 +341,28 @@ void Main_form_test::starts_with_blank_fields_and_fifty_hertz()
     QVERIFY(!control<QRadioButton>(QStringLiteral("Option2"))->isChecked());
     auto *picture = control<QLabel>(QStringLiteral("Picture1"));
     QCOMPARE(picture->geometry(), QRect(24, 8, 537, 225));
-    // The schematic is cut off by its box, from its top left corner.
-    QCOMPARE(picture->pixmap().size(), QSize(578, 268));
-    QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    // The schematic is cut off by its box, from its top left corner: inside
+    // the one-pixel frame, its top left 535 x 223 pixels. Scaled, it is
+    // smoothed, so there only pixels amid their like must keep their colour.
+    const QImage shown = picture->grab().toImage();
+    const QImage schematic(QStringLiteral(SCHEMATIC));
+    const auto amid_its_like = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (schematic.pixel(std::clamp(x + dx, 0, 534), std::clamp(y + dy, 0, 222)) != schematic.pixel(x, y))
+                    return false;
+        return true;
+    };
+    int compared = 0;
+    int differing = 0;
+    for (int y = 0; y < 223; ++y)
+        for (int x = 0; x < 535; ++x)
+            if (picture->devicePixelRatio() == 1 || amid_its_like(x, y)) {
+                ++compared;
+                differing += pixel(shown, {x + 1, y + 1}) != schematic.pixelColor(x, y);
+            }
+    QVERIFY(compared > 535 * 223 / 2);
+    QCOMPARE(differing, 0);
 }
 
 void Main_form_test::moves_focus_in_tab_order()
