@@ -4,6 +4,9 @@
 //
 //     window_benchmark [RUNS]            one line of figures per quantity
 //     window_benchmark --child form|bare one start-up, reported on stdout
+//     window_benchmark --child form|bare --first-frame
+//                                        and no further: for counting the
+//                                        start-up's instructions (callgrind)
 //
 // Each start-up is a fresh process. The child reports the time from entering
 // main to its maximized window's first paint, its peak resident memory after
@@ -77,7 +80,8 @@ private:
     int paints = 0;
 };
 
-int run_child(const std::string &kind, const Clock::time_point started, int argc, char **argv)
+int run_child(const std::string &kind, bool first_frame_only, const Clock::time_point started, int argc,
+              char **argv)
 {
     // As the program's main does.
     std::jthread font_configuration;
@@ -100,6 +104,8 @@ int run_child(const std::string &kind, const Clock::time_point started, int argc
     watch.wait_for_paint();
     std::printf("shown %.3f\n", milliseconds_since(started));
     std::fflush(stdout);
+    if (first_frame_only)
+        return 0;
 
     if (kind == "form") {
         const char *inputs[] = {"12", "1", "10"};
@@ -181,8 +187,8 @@ double median(std::vector<double> values)
 int main(int argc, char *argv[])
 {
     const auto started = Clock::now();
-    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
-        return run_child(argv[2], started, argc, argv);
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--child") == 0)
+        return run_child(argv[2], argc == 4 && std::strcmp(argv[3], "--first-frame") == 0, started, argc, argv);
 
     use_offscreen_screen_unless_set();
     const int runs = argc > 1 ? std::atoi(argv[1]) : 21;
