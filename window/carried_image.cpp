@@ -5,7 +5,7 @@
 
 QImage Carried_image::image() const
 {
-    QImage image(reinterpret_cast<const uchar *>(pixels), width, height, bytes_per_line, format);
+    QImage image(pixels, width, height, bytes_per_line, format);
     if (!colour_table.empty())
         image.setColorTable(QList<QRgb>(colour_table.begin(), colour_table.end()));
     return image;

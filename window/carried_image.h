@@ -14,7 +14,7 @@ struct Carried_image {
     qsizetype bytes_per_line;
     QImage::Format format;
     std::span<const QRgb> colour_table;  // for an indexed picture
-    const char *pixels;
+    const uchar *pixels;
 
     // The pixels where they lie, as a read-only QImage.
     QImage image() const;

@@ -16,19 +16,14 @@
 
 namespace {
 
-// The bytes as a string literal's octal escapes: fixed width, so no escape
-// runs on into the next byte, and quicker to compile than a list of numbers.
+// The bytes as an initializer list, 24 to a line.
 void write_bytes(std::ofstream &out, const uchar *bytes, qsizetype count)
 {
-    constexpr qsizetype per_line = 32;
-    char escape[5];
+    constexpr qsizetype per_line = 24;
     for (qsizetype start = 0; start < count; start += per_line) {
-        out << "\n    \"";
-        for (qsizetype i = start; i < std::min(count, start + per_line); ++i) {
-            std::snprintf(escape, sizeof escape, "\\%03o", bytes[i]);
-            out << escape;
-        }
-        out << '"';
+        out << "\n   ";
+        for (qsizetype i = start; i < std::min(count, start + per_line); ++i)
+            out << ' ' << int(bytes[i]) << ',';
     }
 }
 
@@ -58,10 +53,9 @@ int main(int argc, char *argv[])
                 out << colour << "u, ";
             out << "};\n";
         }
-        // The literal's closing null lies beyond the pixels.
-        out << "\nalignas(4) constexpr char pixels_" << index << "[] =";
+        out << "\nalignas(4) constexpr uchar pixels_" << index << "[] = {";
         write_bytes(out, image.constBits(), image.sizeInBytes());
-        out << ";\n";
+        out << "\n};\n";
         images += "    {" + std::to_string(image.width()) + ", " + std::to_string(image.height()) + ", "
                   + std::to_string(image.bytesPerLine()) + ", QImage::Format(" + std::to_string(image.format())
                   + "), " + colours + ", pixels_" + index + "},\n";
