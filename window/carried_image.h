@@ -22,5 +22,5 @@ struct Carried_image {
 
 // The schematic in the picture box: one picture, indexed.
 extern const std::span<const Carried_image> carried_schematic;
-// The program's icon, every size it comes in.
+// The window's icon, in every size up to 128 pixels.
 extern const std::span<const Carried_image> carried_icon;

@@ -18,7 +18,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-
 namespace {
 
 QString text(std::string_view design_text)
