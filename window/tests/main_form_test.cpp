@@ -10,8 +10,6 @@
 #include "waveform_diagram.h"
 
 #include <QAccessible>
-#include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QApplication>
 #include <QGroupBox>
@@ -22,10 +20,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
