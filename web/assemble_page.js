@@ -60,24 +60,18 @@ function style(control) {
 // At start the focus is in the first control of the tab order.
 const startsWithFocus = (control) => (control.name === design.tabOrder[0] ? ' autofocus' : '');
 
-// What the page's script finds its controls by: a field's index, Option1,
-// and the command a button gives.
-const roles = design.roles;
+// What the page's script finds its controls by: a field by its name, the
+// 50 Hz option and the two commands by their roles.
+const drivenRoles = new Set(['frequency_50hz', 'calcola', 'esci']);
 function role(control) {
-    const field = roles.fields.indexOf(control.name);
-    if (field >= 0)
-        return ` data-field="${field}"`;
-    if (control.name === roles.option1)
-        return ' data-option1';
-    if (control.name === roles.calcola)
-        return ' data-command="calcola"';
-    if (control.name === roles.esci)
-        return ' data-command="esci"';
-    return '';
+    if (control.role === 'field')
+        return ` data-field="${control.row}"`;
+    return drivenRoles.has(control.role) ? ` data-role="${control.role}"` : '';
 }
 
 // A phone shows a decimal keypad for the fields the user types numbers into.
-const inputMode = (control) => (roles.inputFields.includes(control.name) ? ' inputmode="decimal"' : '');
+const inputMode = (control) =>
+    (control.role === 'field' && design.inputFields.includes(control.row) ? ' inputmode="decimal"' : '');
 
 function markup(control) {
     const id = html(control.name);
@@ -126,15 +120,19 @@ for (const name of design.tabOrder) {
 // "Calcola" and "Esci", then the diagram, each scaled to the width where it
 // is wider. The page's order, and so the focus's, stays the design's.
 const gridArea = (name) => name.replace(/[()]/g, '_');
-const picture = design.controls.find((c) => c.kind === 'image_box');
-const frame = design.controls.find((c) => c.kind === 'frame');
+const withRole = (role, row) => design.controls.find((c) => c.role === role && (!row || c.row === row)).name;
+const picture = byName.get(withRole('schematic'));
+const frame = byName.get(withRole('frequency'));
 const pictureFile = fs.readFileSync(schematic);
 const pictureWidth = pictureFile.readUInt32BE(16);  // the PNG's own size, from its header
 const compactAreas = [
     [picture.name, picture.name, picture.name],
-    ...design.rows.flatMap((row) => [[row.prompt, row.prompt, row.prompt], [row.field, row.unit, '.']]),
+    ...design.rows.flatMap((row) => {
+        const [prompt, field, unit] = ['prompt', 'field', 'unit'].map((role) => withRole(role, row));
+        return [[prompt, prompt, prompt], [field, unit, '.']];
+    }),
     [frame.name, frame.name, frame.name],
-    [roles.calcola, roles.esci, '.'],
+    [withRole('calcola'), withRole('esci'), '.'],
     ['diagram', 'diagram', 'diagram'],
 ].map((areas) => `"${areas.map((name) => (name === '.' ? name : gridArea(name))).join(' ')}"`).join(' ');
 // The page's sheet names that condition as a custom media query.
@@ -191,8 +189,9 @@ ${body.join('\n')}
 <p>${html(design.title)}</p>
 <p id="failure_error" class="error"></p>
 <p id="failure_cause"></p>
-<form><button id="failure_ok" type="button">OK</button></form>
+<form><button id="failure_ok" type="button">${html(design.words.dismiss)}</button></form>
 </dialog>
+<template id="ended" data-title="${html(design.title + design.words.titleOnceEnded)}"><p class="ended">${html(design.words.programEnded)}</p></template>
 <script id="core_webassembly" type="application/gzip;base64">${zlib.gzipSync(fs.readFileSync(coreWasm), { level: 9 }).toString('base64')}</script>
 ${scripts.map((script) => `<script>${script}</script>`).join('\n')}
 </body>

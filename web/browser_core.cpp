@@ -86,14 +86,18 @@ EMSCRIPTEN_KEEPALIVE int page_press_calcola(const char *voltage_text, const char
     return outcome.result ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char *capacitance_text() { return outcome.result->capacitance_text.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char *secondary_text() { return outcome.result->secondary_text.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char *failure_error() { return outcome.failure->report.error.c_str(); }
-EMSCRIPTEN_KEEPALIVE const char *failure_cause() { return outcome.failure->report.cause.c_str(); }
-// The Text1 index of the field that is not a number, or -1.
-EMSCRIPTEN_KEEPALIVE int unreadable_field()
+// What the last press gave; empty texts where it gave none, as before any
+// press, or of the other outcome.
+EMSCRIPTEN_KEEPALIVE const char *capacitance_text() { return outcome.result ? outcome.result->capacitance_text.c_str() : ""; }
+EMSCRIPTEN_KEEPALIVE const char *secondary_text() { return outcome.result ? outcome.result->secondary_text.c_str() : ""; }
+EMSCRIPTEN_KEEPALIVE const char *failure_error() { return outcome.failure ? outcome.failure->report.error.c_str() : ""; }
+EMSCRIPTEN_KEEPALIVE const char *failure_cause() { return outcome.failure ? outcome.failure->report.cause.c_str() : ""; }
+// The name of the field that is not a number, or an empty text.
+EMSCRIPTEN_KEEPALIVE const char *unreadable_field()
 {
-    return outcome.failure->unreadable_field ? static_cast<int>(*outcome.failure->unreadable_field) : -1;
+    if (!outcome.failure || !outcome.failure->unreadable_field)
+        return "";
+    return design::field_names[*outcome.failure->unreadable_field].data();
 }
 
 // Every diagram drawn so far, as RGBA at `width` x `height` device pixels:

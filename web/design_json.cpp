@@ -40,6 +40,22 @@ std::string_view kind_name(design::Kind kind)
     return "";
 }
 
+std::string_view role_name(design::Role role)
+{
+    switch (role) {
+    case design::Role::schematic: return "schematic";
+    case design::Role::prompt: return "prompt";
+    case design::Role::field: return "field";
+    case design::Role::unit: return "unit";
+    case design::Role::frequency: return "frequency";
+    case design::Role::frequency_50hz: return "frequency_50hz";
+    case design::Role::frequency_60hz: return "frequency_60hz";
+    case design::Role::calcola: return "calcola";
+    case design::Role::esci: return "esci";
+    }
+    return "";
+}
+
 std::string_view desktop_colour_name(design::Desktop_colour colour)
 {
     switch (colour) {
@@ -49,15 +65,22 @@ std::string_view desktop_colour_name(design::Desktop_colour colour)
     return "";
 }
 
+bool in_a_row(design::Role role)
+{
+    return role == design::Role::prompt || role == design::Role::field || role == design::Role::unit;
+}
+
 // Places in pixels, as the Qt window takes them.
-std::string control(const design::Control &control, std::string_view parent)
+std::string control(const design::Control &control)
 {
     const auto pixels = [](int twips) { return std::to_string(design::pixels(twips)); };
     std::string json = "{\"name\": " + quoted(control.name) + ", \"kind\": " + quoted(kind_name(control.kind))
-                       + ", \"caption\": " + quoted(control.caption) + ", \"parent\": " + quoted(parent)
-                       + ", \"left\": " + pixels(control.place.left) + ", \"top\": " + pixels(control.place.top)
-                       + ", \"width\": " + pixels(control.place.width) + ", \"height\": "
-                       + pixels(control.place.height);
+                       + ", \"role\": " + quoted(role_name(control.role));
+    if (in_a_row(control.role))
+        json += ", \"row\": " + quoted(design::field_names[control.row]);
+    json += ", \"caption\": " + quoted(control.caption) + ", \"parent\": " + quoted(control.parent)
+            + ", \"left\": " + pixels(control.place.left) + ", \"top\": " + pixels(control.place.top)
+            + ", \"width\": " + pixels(control.place.width) + ", \"height\": " + pixels(control.place.height);
     if (!control.font.family.empty())
         json += ", \"font\": {\"family\": " + quoted(control.font.family) + ", \"standIn\": "
                 + quoted(control.font.stand_in) + ", \"points\": " + std::to_string(control.font.points) + "}";
@@ -94,31 +117,16 @@ int main()
     json += "\"bevel\": {\"light\": " + colour(design::push_button_bevel.light) + ", \"shade\": "
             + colour(design::push_button_bevel.shade) + ", \"width\": " + std::to_string(design::push_button_bevel.width)
             + "},\n";
-    // What the page's script looks its controls up by.
-    json += "\"roles\": {\"fields\": " + names(design::Text1, [](const design::Control &c) { return c.name; })
-            + ", \"inputFields\": "
-            + names(design::input_fields, [](Field field) { return design::Text1[field].name; })
-            + ", \"option1\": " + quoted(design::Option1.name) + ", \"calcola\": " + quoted(design::Command1.name)
-            + ", \"esci\": " + quoted(design::Command2.name) + "},\n";
+    json += "\"words\": {\"dismiss\": " + quoted(design::dismiss_caption) + ", \"programEnded\": "
+            + quoted(design::program_ended) + ", \"titleOnceEnded\": " + quoted(design::title_once_ended) + "},\n";
 
-    json += "\"controls\": [\n" + control(design::Picture1, "");
-    for (const auto *row : {&design::Label1, &design::Text1, &design::Label2})
-        for (const design::Control &each : *row)
-            json += ",\n" + control(each, "");
-    json += ",\n" + control(design::Frame1, "");
-    json += ",\n" + control(design::Option1, design::Frame1.name);
-    json += ",\n" + control(design::Option2, design::Frame1.name);
-    json += ",\n" + control(design::Command1, "");
-    json += ",\n" + control(design::Command2, "") + "\n],\n";
-
-    json += "\"rows\": [";
-    for (std::size_t index = 0; index < design::rows.size(); ++index) {
-        const design::Row &row = design::rows[index];
-        json += std::string(index ? ", " : "") + "{\"prompt\": " + quoted(design::Label1[row.prompt].name)
-                + ", \"field\": " + quoted(design::Text1[row.field].name) + ", \"unit\": "
-                + quoted(design::Label2[row.field].name) + "}";
-    }
-    json += "],\n";
+    json += "\"controls\": [\n";
+    for (const design::Control &each : design::controls)
+        json += (&each == design::controls.data() ? "" : ",\n") + control(each);
+    json += "\n],\n";
+    json += "\"rows\": " + names(design::field_names, [](std::string_view name) { return name; }) + ",\n";
+    json += "\"inputFields\": "
+            + names(design::input_fields, [](Field field) { return design::field_names[field]; }) + ",\n";
     json += "\"tabOrder\": " + names(design::tab_order, [](const design::Control *c) { return c->name; }) + "\n}\n";
     std::fputs(json.c_str(), stdout);
 }

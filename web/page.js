@@ -9,10 +9,11 @@
 (() => {
     const byId = (id) => document.getElementById(id);
     const form = document.querySelector('main');
-    const fields = [0, 1, 2, 3, 4].map((index) => document.querySelector(`[data-field="${index}"]`));
-    const option1 = document.querySelector('[data-option1]');
-    const calcolaButton = document.querySelector('[data-command="calcola"]');
-    const esciButton = document.querySelector('[data-command="esci"]');
+    const field = (name) => document.querySelector(`[data-field="${name}"]`);
+    const option1 = document.querySelector('[data-role="frequency_50hz"]');
+    const calcolaButton = document.querySelector('[data-role="calcola"]');
+    const esciButton = document.querySelector('[data-role="esci"]');
+    const firstFocus = document.querySelector('[autofocus]');
     const canvas = byId('diagram');
     const failure = byId('failure');
 
@@ -107,11 +108,11 @@
 
     // From its first character, as a text box shows a text just set; the
     // tooltip holds it whole.
-    function showResult(field, text) {
-        field.value = text;
-        field.title = text;
-        field.setSelectionRange(0, 0);
-        field.scrollLeft = 0;
+    function showResult(box, text) {
+        box.value = text;
+        box.title = text;
+        box.setSelectionRange(0, 0);
+        box.scrollLeft = 0;
     }
 
     // The report, in a modal box; once it is dismissed the focus is back in
@@ -119,11 +120,11 @@
     function report(instance) {
         byId('failure_error').textContent = instance.UTF8ToString(instance._failure_error());
         byId('failure_cause').textContent = instance.UTF8ToString(instance._failure_cause());
-        const field = fields[instance._unreadable_field()];
+        const unreadable = field(instance.UTF8ToString(instance._unreadable_field()));
         failure.addEventListener('close', () => {
-            if (field) {
-                field.focus();
-                field.select();
+            if (unreadable) {
+                unreadable.focus();
+                unreadable.select();
             }
         }, { once: true });
         failure.showModal();
@@ -136,14 +137,15 @@
         const { decimalSeparator, core: instance } = await engine;
         const ready = instance.ccall('page_press_calcola', 'number',
             ['string', 'string', 'string', 'number', 'string', 'number'],
-            [fields[0].value, fields[1].value, fields[2].value, option1.checked ? 1 : 0, decimalSeparator,
+            [field('voltage').value, field('current').value, field('ripple').value, option1.checked ? 1 : 0,
+                decimalSeparator,
                 foreground()]);
         // Texts and drawing are shown in one go: the browser paints them together.
         drawn = instance;
         showDiagram();
         if (ready) {
-            showResult(fields[3], instance.UTF8ToString(instance._capacitance_text()));
-            showResult(fields[4], instance.UTF8ToString(instance._secondary_text()));
+            showResult(field('capacitance'), instance.UTF8ToString(instance._capacitance_text()));
+            showResult(field('secondary_voltage'), instance.UTF8ToString(instance._secondary_text()));
         } else {
             report(instance);
         }
@@ -154,12 +156,9 @@
     // the program has ended, and reloading starts it afresh.
     function esci() {
         window.close();
-        document.body.replaceChildren();
-        const ended = document.createElement('p');
-        ended.className = 'ended';
-        ended.textContent = 'Il programma è terminato. Ricaricare la pagina per avviarlo di nuovo.';
-        document.body.append(ended);
-        document.title = `${document.title} (terminato)`;
+        const ended = byId('ended');
+        document.body.replaceChildren(ended.content);
+        document.title = ended.dataset.title;
     }
 
     byId('failure_ok').addEventListener('click', () => failure.close());
@@ -175,7 +174,7 @@
     // The voltage field has the focus at start: autofocus gives it for the
     // first frame where the browser allows, this on every other load. The
     // page opens at its top left, whatever the zoom.
-    fields[0].focus({ preventScroll: true });
+    firstFocus.focus({ preventScroll: true });
     window.scrollTo(0, 0);
     // Neither button is the window's default: Enter triggers nothing (Space does).
     for (const button of [calcolaButton, esciButton]) {

@@ -90,6 +90,10 @@ void Drawing_surface::draw(std::span<const Plot_segment> segments)
 
 void Drawing_surface::paintEvent(QPaintEvent *event)
 {
+    if (!painted) {
+        painted = true;
+        emit first_frame_painted();
+    }
     const QRect shown = event->rect() & extent;
     if (drawn.isNull() || shown.isEmpty())
         return;

@@ -18,6 +18,8 @@
 // if any. That keeps what lies outside a small window at a quarter of the
 // memory of colour pixels. It is made on the first draw.
 class Drawing_surface : public QWidget {
+    Q_OBJECT
+
 public:
     explicit Drawing_surface(QWidget *parent = nullptr);
 
@@ -25,6 +27,11 @@ public:
     // button-text colour, and repaints what they touched. Drawings show the
     // palette's button-text colour, also after the palette changes.
     void draw(std::span<const Plot_segment> segments);
+
+signals:
+    // Once, as the surface paints for the first time: the window is on the
+    // screen.
+    void first_frame_painted();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,4 +43,5 @@ private:
     // Alpha8, each pixel a Drawn value; painted through an Indexed8 view of
     // the same bytes, whose colour table gives each value its colour.
     QImage drawn;
+    bool painted = false;
 };

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
@@ -111,11 +110,21 @@ QPushButton *make_button(QWidget *parent, const design::Control &control)
     return place(button, control);
 }
 
-QRadioButton *make_option(QGroupBox *frame, const design::Control &control)
+QRadioButton *make_option(QWidget *frame, const design::Control &control)
 {
     auto *option = new QRadioButton(text(control.caption), frame);
     option->setChecked(control.selected);
     return place(option, control);
+}
+
+// A frame in the design's fixed colour, and so the option buttons in it too.
+QGroupBox *make_frame(QWidget *parent, const design::Control &control)
+{
+    auto *frame = new QGroupBox(text(control.caption), parent);
+    frame->setBackgroundRole(QPalette::Window);
+    frame->setAutoFillBackground(true);
+    fix_background(frame, QPalette::Window, *control.background);
+    return place(frame, control);
 }
 
 // The picture box: its frame and, inside, the schematic from its top left
@@ -153,6 +162,16 @@ private:
     QImage scaled;
 };
 
+// The picture box takes the focus, as the design's does, with its thin sunken frame.
+QLabel *make_picture(QWidget *parent, const design::Control &control)
+{
+    auto *picture = new Picture_box(parent);
+    picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picture->setLineWidth(1);
+    picture->setFocusPolicy(Qt::StrongFocus);
+    return place(picture, control);
+}
+
 } // namespace
 
 Main_form::Main_form(QWidget *parent)
@@ -166,35 +185,19 @@ Main_form::Main_form(QWidget *parent)
     setWidgetResizable(true);
     resize(pixels(design::restored_client_area).size());
 
-    Picture1 = place(new Picture_box(surface), design::Picture1);
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Picture1->setLineWidth(1);
-    Picture1->setFocusPolicy(Qt::StrongFocus);
-
-    // The five rows, top to bottom: prompt, field, unit.
-    for (const design::Row &row : design::rows) {
-        Label1[row.prompt] = make_label(surface, design::Label1[row.prompt]);
-        Text1[row.field] = make_field(surface, design::Text1[row.field]);
-        Label2[row.field] = make_label(surface, design::Label2[row.field]);
+    // Each control as the design has it, kept beside its place in the design.
+    std::array<QWidget *, design::controls.size()> made{};
+    for (const design::Control &control : design::controls) {
+        const design::Control *frame = design::parent(control);
+        made[design::index_of(control)] = make(control, frame ? made[design::index_of(*frame)] : surface);
     }
-
-    Frame1 = place(new QGroupBox(text(design::Frame1.caption), surface), design::Frame1);
-    Frame1->setBackgroundRole(QPalette::Window);
-    Frame1->setAutoFillBackground(true);
-    fix_background(Frame1, QPalette::Window, *design::Frame1.background);  // and so the option buttons' too
-    Option1 = make_option(Frame1, design::Option1);
-    Option2 = make_option(Frame1, design::Option2);
-
-    Command1 = make_button(surface, design::Command1);
-    Command2 = make_button(surface, design::Command2);
-
     for (std::size_t stop = 0; stop + 1 < design::tab_order.size(); ++stop)
-        QWidget::setTabOrder(surface->findChild<QWidget *>(text(design::tab_order[stop]->name)),
-                             surface->findChild<QWidget *>(text(design::tab_order[stop + 1]->name)));
-    Text1[voltage]->setFocus();
+        QWidget::setTabOrder(made[design::index_of(*design::tab_order[stop])],
+                             made[design::index_of(*design::tab_order[stop + 1])]);
+    made[design::index_of(*design::tab_order.front())]->setFocus();
 
-    // The icon waits until the first frame is on the screen (see eventFilter:
-    // the scroll area filters its widget's events).
+    // The icon waits until the first frame is on the screen.
+    connect(surface, &Drawing_surface::first_frame_painted, this, &Main_form::take_icon, Qt::QueuedConnection);
 
     // Below the design's size the window scrolls, and whatever takes the
     // focus is scrolled into view.
@@ -226,13 +229,31 @@ void Main_form::calculate()
         report_failure(*outcome.failure);
 }
 
-bool Main_form::eventFilter(QObject *watched, QEvent *event)
+// The control the design describes, kept where the window drives it.
+QWidget *Main_form::make(const design::Control &control, QWidget *parent)
 {
-    if (watched == surface && event->type() == QEvent::Paint && !first_frame_drawn) {
-        first_frame_drawn = true;
-        QTimer::singleShot(0, this, &Main_form::take_icon);
+    using design::Role;
+    switch (control.kind) {
+    case design::Kind::image_box: return make_picture(parent, control);
+    case design::Kind::label: return make_label(parent, control);
+    case design::Kind::frame: return make_frame(parent, control);
+    case design::Kind::text_box: return Text1[control.row] = make_field(parent, control);
+    case design::Kind::option_button: {
+        QRadioButton *option = make_option(parent, control);
+        if (control.role == Role::frequency_50hz)
+            Option1 = option;
+        return option;
     }
-    return QScrollArea::eventFilter(watched, event);
+    case design::Kind::push_button: {
+        QPushButton *button = make_button(parent, control);
+        if (control.role == Role::calcola)
+            Command1 = button;
+        else if (control.role == Role::esci)
+            Command2 = button;
+        return button;
+    }
+    }
+    return nullptr;
 }
 
 // The icon the program carries. The package installs the same pictures into

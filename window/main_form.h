@@ -15,8 +15,6 @@
 
 struct Calcola_failure;
 class Drawing_surface;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -30,10 +28,8 @@ class Main_form : public QScrollArea {
 public:
     explicit Main_form(QWidget *parent = nullptr);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
+    QWidget *make(const design::Control &control, QWidget *parent);
     // The Click of Command1, "Calcola". A failure stops it where it happens
     // and is reported; the program goes on.
     void calculate();
@@ -45,21 +41,13 @@ private:
     // The client area, on which the controls sit and the diagram is drawn.
     Drawing_surface *surface;
 
-    // The controls keep the names of the window's design; the arrays are
-    // indexed as there. Text1: 0 voltage, 1 current, 2 ripple,
-    // 3 capacitance, 4 secondary voltage.
-    QLabel *Picture1;
-    std::array<QLabel *, 5> Label1;
-    std::array<QLineEdit *, 5> Text1;
-    std::array<QLabel *, 5> Label2;
-    QGroupBox *Frame1;
-    QRadioButton *Option1;
-    QRadioButton *Option2;
-    QPushButton *Command1;
-    QPushButton *Command2;
+    // The controls the commands drive, by their names in the window's
+    // design; Text1 is indexed by Field. The others belong to the surface.
+    std::array<QLineEdit *, 5> Text1{};
+    QRadioButton *Option1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
 
     // The user's, from the locale the environment names.
     const std::string decimal_separator;
-    // The window takes its icon once its first frame is drawn.
-    bool first_frame_drawn = false;
 };
