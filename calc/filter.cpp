@@ -9,13 +9,6 @@
 
 namespace {
 
-// A quarter period in milliseconds, as the sizing has always written it
-// (4.1666, not 25/6: the results must not move).
-double quarter_period_ms(Mains_frequency frequency)
-{
-    return frequency == Mains_frequency::hz_50 ? 5 : 4.1666;
-}
-
 constexpr double rounded_half_pi = 1.570796327;
 constexpr double two_diode_drops = 1.46;  // volts lost in the two conducting bridge diodes
 constexpr double rounded_sqrt2 = 1.4142;  // crest to RMS
@@ -40,7 +33,7 @@ Filter_result compute_filter(const Filter_inputs &inputs, std::string_view decim
     // arctan(k / sqrt(1 - k^2)); the radicand is built as -k*k + 1.
     const double s = square_root(add(multiply(-k, k), 1));
     const double phi = reproducible::atan(divide(k, s));
-    const double q = quarter_period_ms(inputs.frequency);
+    const double q = sizing_quarter_period_ms(inputs.frequency);
     result.discharge_time = divide(add(divide(multiply(phi, q), rounded_half_pi), q), 1000);
 
     result.load_resistance = divide(inputs.dc_voltage, inputs.load_current);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "mains_frequency.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,8 +13,6 @@
 // climbs back to the fraction k of the crest; k = 1 - ripple/100. That takes
 // a quarter period (crest to zero) plus the time the next half-wave needs to
 // rise from zero to k.
-
-enum class Mains_frequency { hz_50, hz_60 };
 
 struct Filter_inputs {
     double dc_voltage = 0;      // volts on the capacitor and load

@@ -9,17 +9,26 @@
 
 namespace {
 
-constexpr int time_axis_y = 650;
-constexpr int amplitude = 300;          // pixels from the time axis to a crest
-constexpr int x_step = 3;               // pixels per step
+constexpr int time_axis_y = origin_y;
+constexpr int amplitude = 300;  // pixels from the time axis to a crest
+constexpr int crest_y = time_axis_y - amplitude;  // where the capacitor starts to discharge
+constexpr int x_step = 3;       // pixels per step
+// A half-wave takes 200 steps, its crest half way.
+constexpr int half_wave_width = 200 * x_step;
+constexpr int first_crest_x = origin_x + half_wave_width / 2;
+constexpr int first_end_x = origin_x + half_wave_width;
+constexpr int second_crest_x = first_end_x + half_wave_width / 2;
+constexpr int second_end_x = first_end_x + half_wave_width;
 constexpr double angle_step = 3.1416 / 200;
-constexpr int discharge_start_y = 350;  // the crest, where the capacitor starts to discharge
 constexpr double discharge_base = 2.718282;
+// The arrowheads: the time axis's 50 pixels long, the voltage axis's 40.
+constexpr int time_arrowhead_length = 50;
+constexpr int voltage_arrowhead_length = 40;
 
 // 102 steps of the first half-wave's crest-to-end cover one quarter period.
 double time_step(Mains_frequency frequency)
 {
-    return frequency == Mains_frequency::hz_50 ? 0.005 / 102 : 0.00416666666 / 102;
+    return diagram_quarter_period_s(frequency) / 102;
 }
 
 // Both half-waves step through the same angles, a, 2a, 3a, ... added up
@@ -65,13 +74,15 @@ constexpr std::size_t most_waveform_segments = 202 + 201 + 102 + 99;
 
 std::array<Plot_segment, 6> axis_segments()
 {
+    constexpr int time_head_x = time_axis_end - time_arrowhead_length;
+    constexpr int voltage_head_y = voltage_axis_end + voltage_arrowhead_length;
     return {{
-        {100, 650, 1350, 650},
-        {1300, 640, 1350, 650},
-        {1300, 660, 1350, 650},
-        {100, 650, 100, 300},
-        {90, 340, 100, 300},
-        {110, 340, 100, 300},
+        {origin_x, origin_y, time_axis_end, origin_y},
+        {time_head_x, origin_y - arrowhead_half_width, time_axis_end, origin_y},
+        {time_head_x, origin_y + arrowhead_half_width, time_axis_end, origin_y},
+        {origin_x, origin_y, origin_x, voltage_axis_end},
+        {origin_x - arrowhead_half_width, voltage_head_y, origin_x, voltage_axis_end},
+        {origin_x + arrowhead_half_width, voltage_head_y, origin_x, voltage_axis_end},
     }};
 }
 
@@ -93,13 +104,13 @@ std::vector<Plot_segment> waveform_segments(double load_resistance, double capac
     Plot_segment *next = segments.data();
 
     const auto &wave_height = wave_heights();
-    int x1 = 100;
+    int x1 = origin_x;
     int x2 = x1 + x_step;
     std::size_t angle_steps = 0;
     int y1 = 0;
     int y2 = 0;
     double t = 0;
-    int yd = discharge_start_y;
+    int yd = crest_y;
 
     // A half-wave starts on the axis; its first step is not clamped.
     const auto start_half_wave = [&] {
@@ -124,20 +135,20 @@ std::vector<Plot_segment> waveform_segments(double load_resistance, double capac
         yd = yn;
     };
 
-    // The first half-wave, discharging from its crest at x 400 to its end.
+    // The first half-wave, discharging from its crest to its end.
     start_half_wave();
-    while (x1 <= 700) {
+    while (x1 <= first_end_x) {
         step_wave();
-        if (x1 >= 400)
+        if (x1 >= first_crest_x)
             step_discharge();
     }
 
     // The second half-wave: the discharge goes on while the rising wave is
-    // still on or below the curve (y grows downwards), until x 1000.
+    // still on or below the curve (y grows downwards), up to its crest.
     start_half_wave();
-    while (x1 <= 1300) {
+    while (x1 <= second_end_x) {
         step_wave();
-        if (yd <= y1 && x1 <= 1000)
+        if (yd <= y1 && x1 <= second_crest_x)
             step_discharge();
     }
     segments.resize(next - segments.data());

@@ -10,8 +10,7 @@
 // rectified half-waves of the mains voltage, and in red the reservoir
 // capacitor's voltage discharging from the first crest until the second
 // half-wave catches up with it. Everything is in pixels of the window's
-// client area, y growing downwards; the axes meet at (100, 650) and a crest
-// stands 300 pixels above the time axis.
+// client area, y growing downwards.
 
 enum class Plot_colour {
     foreground,  // the surface's own drawing colour
@@ -37,9 +36,15 @@ struct Plot_extent {
     int bottom = 0;
 };
 
-// Every segment of every diagram lies in here: the arrowheads reach out to
-// x 90 and y 660, the time axis to x 1350 and the voltage axis up to y 300.
-inline constexpr Plot_extent diagram_extent{90, 300, 1350, 660};
+// Where the axes meet, how far they reach and their arrowheads' spread:
+// every segment of every diagram lies within these.
+inline constexpr int origin_x = 100;
+inline constexpr int origin_y = 650;       // the time axis
+inline constexpr int time_axis_end = 1350;  // x
+inline constexpr int voltage_axis_end = 300;  // y
+inline constexpr int arrowhead_half_width = 10;
+inline constexpr Plot_extent diagram_extent{origin_x - arrowhead_half_width, voltage_axis_end, time_axis_end,
+                                            origin_y + arrowhead_half_width};
 
 // The time axis with its arrowhead, then the voltage axis with its own.
 std::array<Plot_segment, 6> axis_segments();
