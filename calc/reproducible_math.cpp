@@ -251,14 +251,7 @@ double sin(double x)
 
 double pow(double x, double y)
 {
-    // The diagram raises one base to many powers: its logarithm is kept.
-    thread_local double last_x = 1;
-    thread_local Double_double last_log{};
-    if (x != last_x) {
-        last_log = log_of(x);
-        last_x = x;
-    }
-    return exp_of(last_log * Double_double{y}).hi;
+    return exp_of(log_of(x) * Double_double{y}).hi;
 }
 
 } // namespace reproducible

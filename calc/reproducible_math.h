@@ -11,11 +11,13 @@
 // Each is evaluated in double-double arithmetic (about 106 bits) from +, -,
 // * and / alone, which IEEE-754 defines to the bit, and rounded once at the
 // end. The guarantee is reproducibility: the same bits from every build.
-// The results are faithful, within an ulp of the exact value, and nearly
-// always the correctly rounded double; calc/tests/reproducible_math_test.cpp
-// holds them against MPFR, on the program's inputs and on hard cases.
-// The double-double steps rely on every operation being rounded to double
-// (FLT_EVAL_METHOD 0, no fused multiply-add), which the build asserts.
+// calc/tests/reproducible_math_test.cpp holds them against MPFR: correctly
+// rounded on inputs drawn across the domains the program uses them on, and
+// faithful (one of the two doubles around the exact value) on the hard
+// cases it tries.
+// The double-double steps rely on every operation being rounded to double:
+// the build asserts FLT_EVAL_METHOD 0 (no wider intermediates), and calc's
+// -ffp-contract=off keeps the compiler from fusing a multiply and an add.
 namespace reproducible {
 
 double log(double x);           // x > 0 and finite

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <random>
 #include <vector>
 
@@ -23,48 +22,58 @@ namespace {
 
 using Mpfr_function = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
-// The exact value rounded to nearest, and whether that rounding was exact.
-// (Every result here lies in the normal range of doubles.)
+// The exact value rounded to nearest, and the two doubles around it (the
+// same three where it is a double). Every result here lies in the normal
+// range of doubles.
 struct Reference {
     double nearest;
-    bool exact;
+    double below;
+    double above;
 };
+
+// `evaluate` sets its output to the exact value rounded as asked.
+template <class Evaluate> Reference rounded_three_ways(Evaluate evaluate)
+{
+    mpfr_t out;
+    mpfr_init2(out, 53);
+    const auto rounded = [&](mpfr_rnd_t rounding) {
+        evaluate(out, rounding);
+        return mpfr_get_d(out, rounding);
+    };
+    const Reference result{rounded(MPFR_RNDN), rounded(MPFR_RNDD), rounded(MPFR_RNDU)};
+    mpfr_clear(out);
+    return result;
+}
 
 Reference reference(Mpfr_function function, double x)
 {
-    mpfr_t in, out;
-    mpfr_inits2(53, in, out, static_cast<mpfr_ptr>(nullptr));
+    mpfr_t in;
+    mpfr_init2(in, 53);
     mpfr_set_d(in, x, MPFR_RNDN);
-    const int inexact = function(out, in, MPFR_RNDN);
-    const Reference result{mpfr_get_d(out, MPFR_RNDN), inexact == 0};
-    mpfr_clears(in, out, static_cast<mpfr_ptr>(nullptr));
+    const Reference result = rounded_three_ways([&](mpfr_ptr out, mpfr_rnd_t rounding) { function(out, in, rounding); });
+    mpfr_clear(in);
     return result;
 }
 
 Reference pow_reference(double x, double y)
 {
-    mpfr_t base, exponent, out;
-    mpfr_inits2(53, base, exponent, out, static_cast<mpfr_ptr>(nullptr));
+    mpfr_t base, exponent;
+    mpfr_inits2(53, base, exponent, static_cast<mpfr_ptr>(nullptr));
     mpfr_set_d(base, x, MPFR_RNDN);
     mpfr_set_d(exponent, y, MPFR_RNDN);
-    const int inexact = mpfr_pow(out, base, exponent, MPFR_RNDN);
-    const Reference result{mpfr_get_d(out, MPFR_RNDN), inexact == 0};
-    mpfr_clears(base, exponent, out, static_cast<mpfr_ptr>(nullptr));
+    const Reference result =
+        rounded_three_ways([&](mpfr_ptr out, mpfr_rnd_t rounding) { mpfr_pow(out, base, exponent, rounding); });
+    mpfr_clears(base, exponent, static_cast<mpfr_ptr>(nullptr));
     return result;
 }
 
 bool same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Within one ulp of the exact value: the nearest double or one of its
-// neighbours on the side the exact value lies (the nearest's neighbour on
-// either side is accepted, a bound one ulp wide at most).
+// Faithful: one of the two doubles around the exact value, so less than an
+// ulp from it; the value itself where it is a double.
 bool faithful(double got, const Reference &expected)
 {
-    if (expected.exact)
-        return same(got, expected.nearest);
-    const double infinity = std::numeric_limits<double>::infinity();
-    return same(got, expected.nearest) || same(got, std::nextafter(expected.nearest, infinity))
-           || same(got, std::nextafter(expected.nearest, -infinity));
+    return same(got, expected.below) || same(got, expected.above);
 }
 
 struct Tally {
