@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "filter.h"
+#include "error_of.h"
 #include "run_time_error.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@ namespace {
 
 constexpr auto hz_50 = Mains_frequency::hz_50;
 constexpr auto hz_60 = Mains_frequency::hz_60;
-
-std::optional<Error_kind> error_of(const Filter_inputs &inputs)
-{
-    try {
-        compute_filter(inputs, ",");
-    } catch (const Run_time_error &error) {
-        return error.kind();
-    }
-    return std::nullopt;
-}
 
 TEST(ComputeFilter, SizesTheCapacitorOfTheWorkedExample)
 {
@@ -118,7 +109,7 @@ TEST(ComputeFilter, FailsWithTheErrorOfTheFirstFaultingStep)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(error_of(c.inputs), c.expected);
+        EXPECT_EQ(error_of([&] { compute_filter(c.inputs, ","); }), c.expected);
     }
 }
 

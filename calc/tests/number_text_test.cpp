@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "number_text.h"
+#include "error_of.h"
 #include "run_time_error.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +12,6 @@ namespace {
 
 constexpr std::string_view italian = ",";
 constexpr std::string_view english = ".";
-
-std::optional<Error_kind> error_of(auto &&call)
-{
-    try {
-        call();
-    } catch (const Run_time_error &error) {
-        return error.kind();
-    }
-    return std::nullopt;
-}
 
 TEST(ReadNumber, ReadsNumbersInTheUsersForm)
 {

@@ -5,9 +5,8 @@
 #include "offscreen_screen.h"
 #include "qt_translation.h"
 
-#include "filter.h"
+#include "press_calcola.h"
 #include "segment_pixels.h"
-#include "waveform_diagram.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -29,6 +28,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -45,11 +45,11 @@ QString separator() { return QLocale::system().decimalPoint(); }
 QString other_separator() { return separator() == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(","); }
 
 // The red segments one press draws for these inputs, from the core itself.
-std::vector<Plot_segment> red_segments(double ripple, Mains_frequency frequency = Mains_frequency::hz_50)
+std::vector<Plot_segment> red_segments(const std::string &ripple, Mains_frequency frequency = Mains_frequency::hz_50)
 {
-    const Filter_result result = compute_filter({12, 1, ripple, frequency}, ".");
     std::vector<Plot_segment> curve;
-    for (const Plot_segment &segment : waveform_segments(result.load_resistance, result.capacitance, 12, frequency))
+    for (const Plot_segment &segment :
+         press_calcola({{"12", "1", ripple}, frequency == Mains_frequency::hz_50, "."}).segments)
         if (segment.colour == Plot_colour::red)
             curve.push_back(segment);
     return curve;
@@ -162,7 +162,7 @@ private:
         type(1, current);
         type(2, ripple);
     }
-    QString press(QAbstractButton *button) const;
+    QString press(QAbstractButton *button);
     // A new window under the desktop theme's palette, after "Calcola" with
     // 12 V, 1 A, 10 %; false if it did not open or reported a failure.
     bool reopen_and_calculate_under(const QPalette &theme)
@@ -180,28 +180,32 @@ private:
 
     std::unique_ptr<Main_form> form;
     QPalette desktop_palette;
+    QTimer box_watch;
+    QString boxes_seen;
 };
 
 // Clicks the button. A message box it opens is read and dismissed so that no
 // test ever hangs on one; its texts are returned, or nothing if none opened.
-QString Main_form_test::press(QAbstractButton *button) const
+QString Main_form_test::press(QAbstractButton *button)
 {
-    QString report;
-    QTimer watcher;
-    connect(&watcher, &QTimer::timeout, &watcher, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            report = box->text() + QLatin1Char('\n') + box->informativeText();
-            box->accept();
-        }
-    });
-    watcher.start(10);
+    boxes_seen.clear();
     QTest::mouseClick(button, Qt::LeftButton);
-    return report;
+    return std::exchange(boxes_seen, QString());
 }
 
 void Main_form_test::initTestCase()
 {
     desktop_palette = QApplication::palette();
+    // Whatever message box opens, in any test, is read and dismissed at
+    // once: press() takes what its click opened, and cleanup() fails a test
+    // that opened any other.
+    connect(&box_watch, &QTimer::timeout, this, [this] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes_seen += box->text() + QLatin1Char('\n') + box->informativeText();
+            box->accept();
+        }
+    });
+    box_watch.start(10);
 }
 
 void Main_form_test::init()
@@ -213,8 +217,10 @@ void Main_form_test::init()
 
 void Main_form_test::cleanup()
 {
+    QCoreApplication::processEvents();
     form.reset();
     QApplication::setPalette(desktop_palette);
+    QVERIFY2(boxes_seen.isEmpty(), qPrintable(QStringLiteral("a message box no click asked for: ") + boxes_seen));
 }
 
 void Main_form_test::opens_maximized_with_its_title()
@@ -389,15 +395,8 @@ void Main_form_test::keeps_the_options_one_group()
 void Main_form_test::triggers_no_command_on_enter_or_escape()
 {
     fill("12", "1", "10");
-    QString report;
-    QTimer::singleShot(0, this, [&] {
-        if (QApplication::activeModalWidget())
-            report = QStringLiteral("a box opened");
-    });
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         QTest::keyClick(field(2), key);
-    QCoreApplication::processEvents();
-    QCOMPARE(report, QString());
     QCOMPARE(field(3)->text(), QStringLiteral(" "));
     QVERIFY(form->isVisible());
 }
@@ -429,7 +428,7 @@ void Main_form_test::calculates_shows_and_draws()
     const QColor background = form->palette().color(QPalette::Button);
     // The red curve starts at the crest, a pixel above the wave's highest point.
     QCOMPARE(pixel(image, {400, 350}), red);
-    QCOMPARE(pixel(image, {916, red_segments(10).back().y1}), red);
+    QCOMPARE(pixel(image, {916, red_segments("10").back().y1}), red);
     for (const QPoint axis : {QPoint(100, 650), QPoint(500, 650), QPoint(1349, 650), QPoint(100, 400), QPoint(100, 301)})
         QCOMPARE(pixel(image, axis), foreground);
     for (const QPoint empty : {QPoint(50, 500), QPoint(400, 340), QPoint(1500, 650), QPoint(800, 700)})
@@ -470,7 +469,7 @@ void Main_form_test::draws_each_press_over_the_previous_ones()
     // Past the first half-wave the two curves run far from the wave and from
     // each other: both must still be there.
     const QImage image = window_image();
-    for (const double ripple : {10.0, 40.0}) {
+    for (const char *ripple : {"10", "40"}) {
         int checked = 0;
         for (const Plot_segment &segment : red_segments(ripple)) {
             if (segment.x1 >= 709 && segment.x1 <= 760) {
@@ -540,7 +539,7 @@ void Main_form_test::keeps_the_drawing_through_minimize_resize_and_restore()
             continue;
         const QImage image = window_image();
         QCOMPARE(pixel(image, {400, 350}), red);
-        QCOMPARE(pixel(image, {916, red_segments(10).back().y1}), red);
+        QCOMPARE(pixel(image, {916, red_segments("10").back().y1}), red);
         QCOMPARE(pixel(image, {1349, 650}), foreground);
     }
 }
@@ -707,7 +706,7 @@ void Main_form_test::scrolls_to_every_part_of_the_diagram()
     const QPoint scrolled(form->horizontalScrollBar()->value(), form->verticalScrollBar()->value());
     const QImage image = form->viewport()->grab().toImage();
     QCOMPARE(pixel(image, QPoint(1349, 650) - scrolled), foreground);
-    QCOMPARE(pixel(image, QPoint(916, red_segments(10).back().y1) - scrolled), red);
+    QCOMPARE(pixel(image, QPoint(916, red_segments("10").back().y1) - scrolled), red);
 
     // And back at the origin, the schematic's corner.
     form->horizontalScrollBar()->setValue(0);
