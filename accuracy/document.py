@@ -283,11 +283,12 @@ typed current whatever its voltage, as a linear regulator's input does.
 ## Method
 
 `accuracy/simulate.py` (Debian's Python, ngspice and matplotlib; the set-up
-of `scripts/test` installs them) regenerates the tables, the plot and this
-document:
+of `scripts/test` installs them) regenerates the tables, and
+`accuracy/document.py` the plot and this document from them:
 
     cmake --build --preset default --target filter_results
     /usr/bin/python3 accuracy/simulate.py build
+    /usr/bin/python3 accuracy/document.py
 
 - The grid: 5, 12, 48 and 300 V; 0.1, 1 and 5 A; 1, 5, 10, 20 and 40 %
   ripple; 50 and 60 Hz.

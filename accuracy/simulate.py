@@ -16,9 +16,9 @@ asked ripple. For the regulator load it finds what ripple to type instead so
 that the program's capacitance holds the ripple needed, and simulates that.
 
 usage: /usr/bin/python3 accuracy/simulate.py BUILD_DIR
-Writes accuracy/results.csv and accuracy/convergence.csv, then through
-document.py the plot docs/accuracy.png, docs/accuracy.md and the README's
-summary. Each case's rows are kept in BUILD_DIR/accuracy/simulated while
+Writes accuracy/results.csv and accuracy/convergence.csv; document.py then
+writes the plot docs/accuracy.png, docs/accuracy.md and the README's summary
+from them. Each case's rows are kept in BUILD_DIR/accuracy/simulated while
 this script stays the same, so that a run stopped half way goes on.
 """
 
@@ -361,8 +361,6 @@ def main():
                 for row in rows]
         write_csv(RESULTS, rows)
         write_csv(CONVERGENCE, convergence(pool, sizing_of))
-    import document  # noqa: E402: the plot and the document come from the files just written
-    document.main()
     print(f"{len(rows)} simulated rows in {time.monotonic() - started:.0f} s")
 
 
