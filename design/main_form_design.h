@@ -261,9 +261,13 @@ constexpr Size client_size()
 
 // What the browser edition says where the desktop's toolkit says it for the
 // desktop: the failure box's button, and that "Esci" ended the program in a
-// page the browser will not close.
+// page the browser will not close; and what the page tells search engines
+// it is.
 inline constexpr std::string_view dismiss_caption = "OK";
 inline constexpr std::string_view program_ended = "Il programma \u00E8 terminato. Ricaricare la pagina per avviarlo di nuovo.";
 inline constexpr std::string_view title_once_ended = " (terminato)";
+inline constexpr std::string_view page_description =
+    "Dimensiona il condensatore di filtro di un alimentatore da rete: dalla tensione, dalla corrente e "
+    "dall'ondulazione, la capacit\u00E0 in microfarad e la tensione efficace del secondario.";
 
 } // namespace design

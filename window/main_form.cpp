@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,6 +17,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,18 +91,88 @@ QLabel *make_label(QWidget *parent, const design::Control &control)
     return place(label, control);
 }
 
+// A field the program writes a result into. A result wider than the field
+// is shown from its first character with an ellipsis at the cut while the
+// field has not the focus; focused, it is an ordinary field, to move in,
+// select and copy from. The tooltip holds the result whole.
+class Result_field : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLineEdit::paintEvent(event);
+        const QRect room = text_room();
+        const QFontMetrics metrics = fontMetrics();
+        // Shown from its start (the cursor at it), and cut.
+        if (hasFocus() || cursorPosition() != 0 || metrics.horizontalAdvance(text()) <= room.width())
+            return;
+        const QString elided = metrics.elidedText(text(), Qt::ElideRight, room.width());
+        const QRect cut(QPoint(room.left() + metrics.horizontalAdvance(elided.chopped(1)), room.top()),
+                        room.bottomRight());
+        QPainter painter(this);
+        painter.fillRect(cut, palette().color(QPalette::Base));
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(cut, Qt::AlignLeft | Qt::AlignVCenter, elided.right(1));
+    }
+
+    // Back to the start when the focus leaves, as a result just shown, unless
+    // the user left a selection to copy.
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        if (!hasSelectedText())
+            setCursorPosition(0);
+    }
+
+private:
+    // Where the field lays its text out: its contents, less the text margins
+    // and the two pixels QLineEdit keeps on either side.
+    QRect text_room() const
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        constexpr int line_edit_margin = 2;
+        return style()
+            ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+            .marginsRemoved(textMargins())
+            .adjusted(line_edit_margin, 0, -line_edit_margin, 0);
+    }
+};
+
 QLineEdit *make_field(QWidget *parent, const design::Control &control)
 {
-    auto *field = new QLineEdit(text(control.caption), parent);
+    const bool result = std::find(design::input_fields.begin(), design::input_fields.end(), control.row)
+                        == design::input_fields.end();
+    auto *field = result ? new Result_field(text(control.caption), parent) : new QLineEdit(text(control.caption), parent);
     fix_background(field, QPalette::Base, *control.background);
     return place(field, control);
 }
+
+// A command button. Neither is the window's default: Enter in a field
+// presses nothing. The focused one is pressed by Space, and by Enter as on
+// most desktops.
+class Command_button : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && !event->isAutoRepeat())
+            animateClick();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+};
 
 // A graphical button: painted in its own colour, raised, and sunken while
 // pressed. Its caption, bevel and focus outline are fixed with it.
 QPushButton *make_button(QWidget *parent, const design::Control &control)
 {
-    auto *button = new QPushButton(text(control.caption), parent);
+    auto *button = new Command_button(text(control.caption), parent);
     const design::Bevel &bevel = design::push_button_bevel;
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: %5px solid;"
                                          " border-color: %3 %4 %4 %3; }"

@@ -111,7 +111,7 @@ private slots:
     void starts_with_blank_fields_and_fifty_hertz();
     void moves_focus_in_tab_order();
     void keeps_the_options_one_group();
-    void triggers_no_command_on_enter_or_escape();
+    void triggers_no_command_from_a_field_and_enter_presses_a_focused_button();
     void names_its_controls_for_screen_readers();
 
     void calculates_shows_and_draws();
@@ -392,13 +392,25 @@ void Main_form_test::keeps_the_options_one_group()
     QVERIFY(!option2->isChecked());
 }
 
-void Main_form_test::triggers_no_command_on_enter_or_escape()
+void Main_form_test::triggers_no_command_from_a_field_and_enter_presses_a_focused_button()
 {
     fill("12", "1", "10");
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         QTest::keyClick(field(2), key);
+    calcola()->setFocus();
+    QTest::keyClick(calcola(), Qt::Key_Escape);
+    QTest::qWait(200);
     QCOMPARE(field(3)->text(), QStringLiteral(" "));
     QVERIFY(form->isVisible());
+
+    // Enter on the focused button, from the main keyboard or the keypad.
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        field(3)->setText(QStringLiteral(" "));
+        calcola()->setFocus();
+        QTest::keyClick(calcola(), key, modifiers);
+        QTRY_COMPARE(field(3)->text(), QStringLiteral(" 6773.84"));
+    }
 }
 
 void Main_form_test::names_its_controls_for_screen_readers()
@@ -627,6 +639,26 @@ void Main_form_test::shows_a_long_result_from_its_first_digit()
     window_image();  // the field places its text when it is painted
     QCOMPARE(field(3)->cursorPositionAt({4, field(3)->height() / 2}), 0);
     QCOMPARE(field(4)->toolTip(), QStringLiteral(" 9.52"));
+
+    // Against a plain field with the same text: the first digits the same,
+    // the cut covered by an ellipsis; a result that fits, the same pixels.
+    const auto inside = [](QLineEdit *shown) {
+        QLineEdit plain(shown->text());
+        plain.setFont(shown->font());
+        plain.setPalette(shown->palette());
+        plain.resize(shown->size());
+        plain.setCursorPosition(0);
+        const QRect core = shown->rect().adjusted(3, 3, -3, -3);
+        return std::pair{shown->grab(core).toImage().convertToFormat(QImage::Format_RGB32),
+                         plain.grab(core).toImage().convertToFormat(QImage::Format_RGB32)};
+    };
+    QVERIFY(!field(3)->hasFocus());
+    const auto [long_shown, long_plain] = inside(field(3));
+    const QRect first_digits(0, 0, long_shown.width() / 2, long_shown.height());
+    QCOMPARE(long_shown.copy(first_digits), long_plain.copy(first_digits));
+    QVERIFY(long_shown != long_plain);
+    const auto [short_shown, short_plain] = inside(field(4));
+    QCOMPARE(short_shown, short_plain);
 }
 
 // These hold on every screen; the test command also runs them on screens
