@@ -3,7 +3,9 @@
 // opened from disk in headless Chromium, each load in a fresh browser
 // context, interleaved: the file's size, load to ready (the first frame
 // painted once the focus is in the voltage field, or on the button), and
-// one "Calcola" with its drawing. Medians.
+// for the page to its first press answered ("Calcola" clicked as soon as it
+// is ready); at full speed and with the processor slowed four times, as on
+// a slow phone; then one "Calcola" with its drawing. Medians.
 //
 // usage: node page_benchmark.js PAGE [LOADS]
 'use strict';
@@ -23,28 +25,54 @@ fs.writeFileSync(emptyPage, '<!DOCTYPE html><html lang="it"><head><meta charset=
 
 // In each page before its own scripts: when something takes the focus, and
 // when the first frame with content is painted. Ready is the first frame
-// painted with the focus in place: the later of the two.
+// painted with the focus in place: the later of the two. In the program's
+// page, "Calcola" is clicked the moment it is ready, and its answer timed:
+// the window no longer busy.
 function watchReady() {
+    const whenReady = () => {
+        if (window.focusAt === undefined || window.paintedAt === undefined || window.clicked)
+            return;
+        window.clicked = true;
+        const calcola = document.getElementById('Command1');
+        if (!calcola) {
+            window.answeredAt = null;
+            return;
+        }
+        const form = document.getElementById('Main_form');
+        const watch = new MutationObserver(() => {
+            if (!form.hasAttribute('aria-busy')) {
+                watch.disconnect();
+                window.answeredAt = performance.now();
+            }
+        });
+        watch.observe(form, { attributes: true });
+        calcola.click();
+    };
     document.addEventListener('focusin', () => {
         window.focusAt = performance.now();
+        setTimeout(whenReady, 0);
     }, { once: true, capture: true });
     new PerformanceObserver((list) => {
         for (const entry of list.getEntries())
-            if (entry.name === 'first-contentful-paint')
+            if (entry.name === 'first-contentful-paint') {
                 window.paintedAt = entry.startTime;
+                setTimeout(whenReady, 0);
+            }
     }).observe({ type: 'paint', buffered: true });
 }
 
-async function loadToReady(browser, file) {
+async function loadToReady(browser, file, slowdown) {
     const context = await browser.createBrowserContext();
     const tab = await context.newPage();
     await tab.setViewport({ width: 1400, height: 720 });
+    await tab.emulateCPUThrottling(slowdown);
     await tab.evaluateOnNewDocument(watchReady);
     await tab.goto(`file://${file}`, { waitUntil: 'load' });
-    await tab.waitForFunction(() => window.focusAt !== undefined && window.paintedAt !== undefined);
-    const ready = await tab.evaluate(() => Math.max(window.focusAt, window.paintedAt));
+    await tab.waitForFunction(() => window.answeredAt !== undefined);
+    const times = await tab.evaluate(() => ({ ready: Math.max(window.focusAt, window.paintedAt),
+        answered: window.answeredAt }));
     await context.close();
-    return ready;
+    return times;
 }
 
 // One press after another, each timed from the click to the results and
@@ -91,14 +119,21 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
     const bytes = fs.readFileSync(page);
     console.log(`file: ${bytes.length} bytes raw, ${zlib.gzipSync(bytes, { level: 9 }).length} bytes gzip-compressed`);
 
-    const ready = { button: [], page: [] };
-    for (let load = 0; load < loads; ++load) {
-        ready.button.push(await loadToReady(browser, emptyPage));
-        ready.page.push(await loadToReady(browser, page));
+    for (const slowdown of [1, 4]) {
+        const button = [];
+        const ready = [];
+        const answered = [];
+        for (let load = 0; load < loads; ++load) {
+            button.push((await loadToReady(browser, emptyPage, slowdown)).ready);
+            const calcolo = await loadToReady(browser, page, slowdown);
+            ready.push(calcolo.ready);
+            answered.push(calcolo.answered);
+        }
+        const empty = median(button);
+        console.log(`processor ${slowdown} x slower, medians of ${loads}: empty page ready ${empty.toFixed(1)} ms; `
+            + `page ready ${median(ready).toFixed(1)} ms (ratio ${(median(ready) / empty).toFixed(2)}), `
+            + `its first press answered ${median(answered).toFixed(1)} ms (ratio ${(median(answered) / empty).toFixed(2)})`);
     }
-    const [button, calcolo] = [median(ready.button), median(ready.page)];
-    console.log(`load to ready, median of ${loads}: empty page ${button.toFixed(1)} ms, `
-        + `page ${calcolo.toFixed(1)} ms, ratio ${(calcolo / button).toFixed(2)}`);
 
     const times = await presses(browser, 200);
     console.log(`one "Calcola" with its drawing, median of ${times.length}: ${median(times).toFixed(3)} ms`);

@@ -69,9 +69,11 @@ function role(control) {
     return drivenRoles.has(control.role) ? ` data-role="${control.role}"` : '';
 }
 
-// A phone shows a decimal keypad for the fields the user types numbers into.
-const inputMode = (control) =>
-    (control.role === 'field' && design.inputFields.includes(control.row) ? ' inputmode="decimal"' : '');
+// A phone shows a decimal keypad for the fields the user types numbers into,
+// and none for the results, which the program writes and the user only
+// selects and copies.
+const isResult = (control) => control.role === 'field' && !design.inputFields.includes(control.row);
+const inputMode = (control) => (isResult(control) ? ' inputmode="none"' : ' inputmode="decimal"');
 
 function markup(control) {
     const id = html(control.name);
@@ -82,7 +84,7 @@ function markup(control) {
     case 'label':
         return `<span id="${id}" class="label">${html(control.caption)}</span>`;
     case 'text_box':
-        return `<input id="${id}" class="text_box" type="text" value="${html(control.caption)}" aria-label="${name}" autocomplete="off" spellcheck="false"${inputMode(control)}${role(control)}${startsWithFocus(control)}>`;
+        return `<input id="${id}" class="text_box${isResult(control) ? ' result' : ''}" type="text" value="${html(control.caption)}" aria-label="${name}" autocomplete="off" spellcheck="false"${inputMode(control)}${role(control)}${startsWithFocus(control)}>`;
     case 'option_button':
         return `<label id="${id}" class="option_button"><input type="radio" name="${html(control.parent)}" aria-label="${name}"${role(control)}${control.selected ? ' checked' : ''}>${html(control.caption)}</label>`;
     case 'push_button':
@@ -115,35 +117,63 @@ for (const name of design.tabOrder) {
     }
 }
 
-// Where the design's width does not fit (a phone, a narrow window, a large
-// zoom), one column instead: the schematic, the five rows, the frequency,
-// "Calcola" and "Esci", then the diagram, each scaled to the width where it
-// is wider. The page's order, and so the focus's, stays the design's.
+// Where the design's width does not fit, the controls go down the page in
+// the design's tab order, so that the focus moves down it too, each row's
+// prompt above its field and unit; the diagram follows the results. Where
+// there is room for two columns (a tablet, a phone held sideways), the
+// schematic and the diagram stand on the left, the controls on the right;
+// narrower (a phone), everything in one column, the schematic last, as the
+// focus reaches it. Each scaled to its column where it is wider.
 const gridArea = (name) => name.replace(/[()]/g, '_');
 const withRole = (role, row) => design.controls.find((c) => c.role === role && (!row || c.row === row)).name;
 const picture = byName.get(withRole('schematic'));
-const frame = byName.get(withRole('frequency'));
 const pictureFile = fs.readFileSync(schematic);
 const pictureWidth = pictureFile.readUInt32BE(16);  // the PNG's own size, from its header
-const compactAreas = [
-    [picture.name, picture.name, picture.name],
-    ...design.rows.flatMap((row) => {
-        const [prompt, field, unit] = ['prompt', 'field', 'unit'].map((role) => withRole(role, row));
-        return [[prompt, prompt, prompt], [field, unit, '.']];
-    }),
-    [frame.name, frame.name, frame.name],
-    [withRole('calcola'), withRole('esci'), '.'],
-    ['diagram', 'diagram', 'diagram'],
-].map((areas) => `"${areas.map((name) => (name === '.' ? name : gridArea(name))).join(' ')}"`).join(' ');
-// The page's sheet names that condition as a custom media query.
+const lastResult = design.tabOrder.filter((name) => byName.get(name).role === 'field'
+    && !design.inputFields.includes(byName.get(name).row)).pop();
+// The rows of the controls' column, each [left, right] of its two cells.
+const controlRows = [];
+const framesPlaced = new Set();
+for (const name of design.tabOrder) {
+    const control = byName.get(name);
+    if (control.role === 'field') {
+        const [prompt, unit] = ['prompt', 'unit'].map((role) => withRole(role, control.row));
+        controlRows.push([prompt, prompt], [name, unit]);
+        if (name === lastResult)
+            controlRows.push(['diagram', 'diagram']);
+    } else if (control.parent) {
+        if (!framesPlaced.has(control.parent))
+            controlRows.push([control.parent, control.parent]);
+        framesPlaced.add(control.parent);
+    } else if (control.kind === 'push_button') {
+        controlRows.push([name, '.']);
+    } else {
+        controlRows.push([name, name]);
+    }
+}
+const areas = (rows) => rows.map((cells) => `"${cells.map((name) => (name === '.' ? name : gridArea(name))).join(' ')}"`)
+    .join(' ');
+const oneColumnAreas = areas(controlRows.map(([left, right]) => [left, right, left === right ? left : '.']));
+// Two columns: the schematic beside the rows up to "Calcola", the diagram
+// beside the rest.
+const besideControls = controlRows.filter(([left]) => left !== 'diagram' && left !== picture.name);
+const calcolaRow = besideControls.findIndex(([left]) => left === withRole('calcola'));
+const twoColumnAreas = areas(besideControls.map(([left, right], row) =>
+    [row < calcolaRow ? picture.name : 'diagram', left, right]));
+// The page's sheet names these conditions as custom media queries.
 const narrowerThanTheDesign = `(max-width: ${design.clientSize.width - 0.02}px)`;
+const twoColumnsAtLeast = 700;
+const tooNarrowForTwoColumns = `(max-width: ${twoColumnsAtLeast - 0.02}px)`;
 const compactStyles = `@media ${narrowerThanTheDesign} {
-#Main_form { grid-template-areas: ${compactAreas}; }
+#Main_form { grid-template-areas: ${twoColumnAreas}; }
 ${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram']
         .map((name) => `${selector(name)} { grid-area: ${gridArea(name)}; }`).join('\n')}
 #Main_form #diagram { max-width: ${width}px; aspect-ratio: ${width} / ${height}; }
 #Main_form .image_box { max-width: ${picture.width}px; aspect-ratio: ${picture.width} / ${picture.height}; }
 #Main_form .image_box img { width: ${(100 * pictureWidth / picture.width).toFixed(4)}%; }
+}
+@media ${tooNarrowForTwoColumns} {
+#Main_form { grid-template-areas: ${oneColumnAreas}; }
 }
 `;
 
@@ -154,6 +184,7 @@ const styles = designStyles
     + `#diagram { left: ${extent.left}px; top: ${extent.top}px; width: ${width}px; height: ${height}px; }\n`
     + design.controls.map(style).join('')
     + fs.readFileSync(pageStyle, 'utf8').replaceAll('(--narrower-than-the-design)', narrowerThanTheDesign)
+        .replaceAll('(--too-narrow-for-two-columns)', tooNarrowForTwoColumns)
     + compactStyles;
 const scripts = [fs.readFileSync(coreScript, 'utf8'), fs.readFileSync(pageScript, 'utf8')];
 if (scripts.some((script) => /<\/script/i.test(script)))
@@ -176,6 +207,7 @@ const page = `<!DOCTYPE html>
 <meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="${policy}">
 <meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="description" content="${html(design.words.description)}">
 <title>${html(design.title)}</title>
 <link rel="icon" href="${dataUrl(icon, 'image/png')}">
 <style>${styles}</style>
@@ -185,6 +217,7 @@ const page = `<!DOCTYPE html>
 <main id="Main_form">
 ${body.join('\n')}
 </main>
+<p id="announcement" class="visually_hidden" aria-live="polite"></p>
 <dialog id="failure" aria-labelledby="failure_error" aria-describedby="failure_cause">
 <p>${html(design.title)}</p>
 <p id="failure_error" class="error"></p>

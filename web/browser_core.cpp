@@ -10,6 +10,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,9 +24,13 @@ struct Colour {
     std::uint8_t red, green, blue;
 };
 
-// The retained drawing, one RGBA pixel for each pixel of the diagram's
-// extent, transparent where nothing was drawn. Never cleared: each diagram
-// is drawn over the earlier ones.
+// What the retained drawing holds at a pixel: which colour is drawn there,
+// if any. The foreground's colour is the page's at the time it is shown, so
+// that every diagram follows a change of colour scheme.
+enum Drawn : std::uint8_t { nothing, foreground, diagram_red };
+
+// The retained drawing, one Drawn value for each pixel of the diagram's
+// extent. Never cleared: each diagram is drawn over the earlier ones.
 std::vector<std::uint8_t> drawing;
 
 // The drawing at the canvas's size in device pixels.
@@ -35,35 +40,30 @@ struct Shown {
     std::vector<std::uint8_t> rgba;
 } shown;
 
-void draw(std::span<const Plot_segment> segments, Colour foreground)
+void draw(std::span<const Plot_segment> segments)
 {
     if (drawing.empty())
-        drawing.assign(static_cast<std::size_t>(extent_width) * extent_height * 4, 0);
-    constexpr Colour red{design::diagram_red.red, design::diagram_red.green, design::diagram_red.blue};
+        drawing.assign(static_cast<std::size_t>(extent_width) * extent_height, nothing);
     for (const Plot_segment &segment : segments) {
-        const Colour colour = segment.colour == Plot_colour::red ? red : foreground;
+        const Drawn value = segment.colour == Plot_colour::red ? diagram_red : foreground;
         for_each_pixel(segment, [&](int x, int y) {
-            std::uint8_t *pixel = &drawing[(static_cast<std::size_t>(y - diagram_extent.top) * extent_width
-                                            + (x - diagram_extent.left)) * 4];
-            pixel[0] = colour.red;
-            pixel[1] = colour.green;
-            pixel[2] = colour.blue;
-            pixel[3] = 255;
+            drawing[static_cast<std::size_t>(y - diagram_extent.top) * extent_width + (x - diagram_extent.left)] = value;
         });
     }
 }
 
 // The device pixels a logical pixel covers along one axis, `device` of them
-// for `logical`: its share, and one at least, so that a one-pixel line stays
-// a line at any size. Where two share a device pixel, the later one shows.
+// for `logical`: its share, and at least `fewest`, so that a one-pixel line
+// stays a line at any size. Where two share a device pixel, the later one
+// shows.
 struct Span {
     int from, to;
 };
-Span covered(int logical, int logicals, int devices)
+Span covered(int logical, int logicals, int devices, int fewest)
 {
     const int from = static_cast<int>(static_cast<long long>(logical) * devices / logicals);
     const int to = static_cast<int>(static_cast<long long>(logical + 1) * devices / logicals);
-    return {from, std::max(to, std::min(from + 1, devices))};
+    return {from, std::max(to, std::min(from + fewest, devices))};
 }
 
 // Outcome of the last press, for the page to show.
@@ -73,16 +73,14 @@ Calcola_outcome outcome;
 
 extern "C" {
 
-// One press of "Calcola" with the fields' texts, Option1's state, the
-// user's decimal separator and the page's foreground as 0xRRGGBB. Returns 1
-// when the results are ready, 0 on a failure.
+// One press of "Calcola" with the fields' texts, Option1's state and the
+// user's decimal separator. Returns 1 when the results are ready, 0 on a
+// failure.
 EMSCRIPTEN_KEEPALIVE int page_press_calcola(const char *voltage_text, const char *current_text, const char *ripple_text,
-                                            int option1_selected, const char *decimal_separator,
-                                            std::uint32_t foreground)
+                                            int option1_selected, const char *decimal_separator)
 {
     outcome = press_calcola({{voltage_text, current_text, ripple_text}, option1_selected != 0, decimal_separator});
-    draw(outcome.segments, {static_cast<std::uint8_t>(foreground >> 16), static_cast<std::uint8_t>(foreground >> 8),
-                            static_cast<std::uint8_t>(foreground)});
+    draw(outcome.segments);
     return outcome.result ? 1 : 0;
 }
 
@@ -100,26 +98,44 @@ EMSCRIPTEN_KEEPALIVE const char *unreadable_field()
     return design::field_names[*outcome.failure->unreadable_field].data();
 }
 
-// Every diagram drawn so far, as RGBA at `width` x `height` device pixels:
-// each logical pixel is the block of device pixels that lie under it, crisp
-// at any size, with no blending.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t *shown_pixels(int width, int height)
+// Every diagram drawn so far, as RGBA at `width` x `height` device pixels,
+// its foreground in the page's colour as 0xRRGGBB: each logical pixel is
+// the block of device pixels that lie under it, crisp at any size, with no
+// blending. Where the diagram is shown smaller than its logical pixels, at
+// `device_pixels_per_css_pixel`, a block spans a whole CSS pixel at least,
+// so that no line thins to a faint hairline on a phone.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t *shown_pixels(int width, int height, double device_pixels_per_css_pixel,
+                                                      std::uint32_t foreground_colour)
 {
     shown.width = width;
     shown.height = height;
     shown.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
     if (drawing.empty() || width <= 0 || height <= 0)
         return shown.rgba.data();
+    const bool shrunk = width < extent_width * device_pixels_per_css_pixel;
+    const int fewest = shrunk ? std::max(1, static_cast<int>(device_pixels_per_css_pixel)) : 1;
+    const std::array<Colour, 3> colours{{
+        {},
+        {static_cast<std::uint8_t>(foreground_colour >> 16), static_cast<std::uint8_t>(foreground_colour >> 8),
+         static_cast<std::uint8_t>(foreground_colour)},
+        {design::diagram_red.red, design::diagram_red.green, design::diagram_red.blue},
+    }};
     for (int y = 0; y < extent_height; ++y) {
-        const Span rows = covered(y, extent_height, height);
+        const Span rows = covered(y, extent_height, height, fewest);
         for (int x = 0; x < extent_width; ++x) {
-            const std::uint8_t *pixel = &drawing[(static_cast<std::size_t>(y) * extent_width + x) * 4];
-            if (pixel[3] == 0)
+            const std::uint8_t drawn = drawing[static_cast<std::size_t>(y) * extent_width + x];
+            if (drawn == nothing)
                 continue;
-            const Span columns = covered(x, extent_width, width);
+            const Colour colour = colours[drawn];
+            const Span columns = covered(x, extent_width, width, fewest);
             for (int row = rows.from; row < rows.to; ++row)
-                for (int column = columns.from; column < columns.to; ++column)
-                    std::copy_n(pixel, 4, &shown.rgba[(static_cast<std::size_t>(row) * width + column) * 4]);
+                for (int column = columns.from; column < columns.to; ++column) {
+                    std::uint8_t *pixel = &shown.rgba[(static_cast<std::size_t>(row) * width + column) * 4];
+                    pixel[0] = colour.red;
+                    pixel[1] = colour.green;
+                    pixel[2] = colour.blue;
+                    pixel[3] = 255;
+                }
         }
     }
     return shown.rgba.data();

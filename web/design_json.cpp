@@ -118,7 +118,8 @@ int main()
             + colour(design::push_button_bevel.shade) + ", \"width\": " + std::to_string(design::push_button_bevel.width)
             + "},\n";
     json += "\"words\": {\"dismiss\": " + quoted(design::dismiss_caption) + ", \"programEnded\": "
-            + quoted(design::program_ended) + ", \"titleOnceEnded\": " + quoted(design::title_once_ended) + "},\n";
+            + quoted(design::program_ended) + ", \"titleOnceEnded\": " + quoted(design::title_once_ended)
+            + ", \"description\": " + quoted(design::page_description) + "},\n";
 
     json += "\"controls\": [\n";
     for (const design::Control &each : design::controls)

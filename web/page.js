@@ -14,26 +14,34 @@
     const calcolaButton = document.querySelector('[data-role="calcola"]');
     const esciButton = document.querySelector('[data-role="esci"]');
     const firstFocus = document.querySelector('[autofocus]');
+    const announcement = byId('announcement');
     const canvas = byId('diagram');
     const failure = byId('failure');
 
-    // The core, and the user's decimal separator from the browser's language,
-    // are made once the page has painted its first frame with the focus in
-    // the voltage field: the window shows before its engine starts.
-    const engine = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))).then(async () => {
-        const decimalSeparator = new Intl.NumberFormat(navigator.language)
-            .formatToParts(1.5)
-            .find((part) => part.type === 'decimal').value;
-        const text = atob(byId('core_webassembly').textContent);
-        const gzipped = new Uint8Array(text.length);
-        for (let at = 0; at < text.length; ++at)
-            gzipped[at] = text.charCodeAt(at);
+    // The core. Its WebAssembly is decoded and compiled from the moment the
+    // page's script runs, beside the first frame, which does not wait for
+    // it: the form is usable at once, and the first press waits only for
+    // what is left of the compiling.
+    const decoded = (base64) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
+        : Uint8Array.from(atob(base64), (character) => character.charCodeAt(0)));
+    let engine = null;
+    async function startEngine() {
+        const gzipped = decoded(byId('core_webassembly').textContent);
         const inflated = new Blob([gzipped]).stream().pipeThrough(new DecompressionStream('gzip'));
-        const bytes = new Uint8Array(await new Response(inflated).arrayBuffer());
-        const core = await create_core({ wasmBinary: bytes });
+        const core = await create_core({ wasmBinary: new Uint8Array(await new Response(inflated).arrayBuffer()) });
         takeLegibleFace(core);
-        return { decimalSeparator, core };
-    });
+        return core;
+    }
+
+    // The user's decimal separator, from the browser's language. Asking for
+    // it first loads the browser's locale data, which on a slow phone takes
+    // as long as compiling the core: it is asked while the page is idle.
+    let decimalSeparator = null;
+    const userDecimalSeparator = () => {
+        decimalSeparator ??= new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+            .find((part) => part.type === 'decimal').value;
+        return decimalSeparator;
+    };
 
     // A colour of the page as 0xRRGGBB.
     const rgb = (css) => {
@@ -48,8 +56,11 @@
         const face = core._legible_face(rgb(getComputedStyle(document.body).backgroundColor), foreground());
         document.body.style.backgroundColor = `#${face.toString(16).padStart(6, '0')}`;
     }
+    // A change of colour scheme changes the face and the ink: every diagram
+    // drawn so far is shown again in the new ink.
     matchMedia('(prefers-color-scheme: dark)').addEventListener('change', async () => {
-        takeLegibleFace((await engine).core);
+        takeLegibleFace(await engine);
+        showDiagram();
     });
 
     // The canvas's size in device pixels: its CSS size at the pixel ratio,
@@ -74,7 +85,7 @@
         const [width, height] = canvasDevicePixels();
         if (width <= 0 || height <= 0)
             return;
-        const pixels = drawn._shown_pixels(width, height);
+        const pixels = drawn._shown_pixels(width, height, devicePixelRatio, foreground());
         if (canvas.width !== width || canvas.height !== height) {
             canvas.width = width;
             canvas.height = height;
@@ -134,7 +145,7 @@
     // may still be compiling) the window is busy.
     async function calcola() {
         form.setAttribute('aria-busy', 'true');
-        const { decimalSeparator, core: instance } = await engine;
+        const instance = await engine;
         const ready = instance.ccall('page_press_calcola', 'number',
             ['string', 'string', 'string', 'number', 'string', 'number'],
             [field('voltage').value, field('current').value, field('ripple').value, option1.checked ? 1 : 0,
@@ -144,8 +155,16 @@
         drawn = instance;
         showDiagram();
         if (ready) {
-            showResult(field('capacitance'), instance.UTF8ToString(instance._capacitance_text()));
-            showResult(field('secondary_voltage'), instance.UTF8ToString(instance._secondary_text()));
+            const results = [[field('capacitance'), instance._capacitance_text()],
+                [field('secondary_voltage'), instance._secondary_text()]];
+            for (const [box, text] of results)
+                showResult(box, instance.UTF8ToString(text));
+            // In view, where a large zoom has them above or below the screen;
+            // and read out by a screen reader, by their names.
+            for (const [box] of results)
+                box.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+            announcement.textContent = results.map(([box]) => `${box.getAttribute('aria-label')}: ${box.value.trim()}`)
+                .join('; ');
         } else {
             report(instance);
         }
@@ -176,11 +195,6 @@
     // page opens at its top left, whatever the zoom.
     firstFocus.focus({ preventScroll: true });
     window.scrollTo(0, 0);
-    // Neither button is the window's default: Enter triggers nothing (Space does).
-    for (const button of [calcolaButton, esciButton]) {
-        button.addEventListener('keydown', (event) => {
-            if (event.key === 'Enter')
-                event.preventDefault();
-        });
-    }
+    engine = startEngine();
+    (window.requestIdleCallback ?? setTimeout)(userDecimalSeparator);
 })();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The browser edition as a user meets it: the built page opened from disk in
 // Debian's Chromium, headless, driven by puppeteer-core. One browser speaks
-// Italian, one English; each test opens the page afresh.
+// Italian, one English; each test opens the page afresh. Firefox ESR, also
+// Debian's, opens it at a phone's width.
 //
 // usage: node browser_test.js PAGE DIAGRAM_PIXELS_JS SCREENSHOT PHONE_SCREENSHOT
 'use strict';
@@ -280,19 +281,25 @@ test('reads numbers with the separator of the browser\'s language', async () => 
         'Il valore di tensione non è un numero. Come separatore decimale si usa il punto, non la virgola.']);
 });
 
-test('triggers nothing on Enter or Escape; Space on "Calcola" computes', async () => {
+test('presses nothing on Enter or Escape in a field; Enter or Space presses the focused button', async () => {
     const page = await openPage();
     await fill(page, '12', '1', '10');
     for (const key of ['Enter', 'Escape'])
         await page.keyboard.press(key);
     await page.focus(byId('Command1'));
-    for (const key of ['Enter', 'Escape'])
-        await page.keyboard.press(key);
+    await page.keyboard.press('Escape');
     await new Promise((resolve) => setTimeout(resolve, 100));
     assert.equal(await value(page, 3), ' ');
-    await page.keyboard.press('Space');
-    assert.equal(await pressDone(page), null);
-    assert.equal(await value(page, 3), ' 6773.84');
+    for (const key of ['Enter', 'Space']) {
+        await page.$eval(field(3), (input) => { input.value = ' '; });
+        await page.focus(byId('Command1'));
+        await page.keyboard.press(key);
+        assert.equal(await pressDone(page), null);
+        assert.equal(await value(page, 3), ' 6773.84', key);
+    }
+    await page.focus(byId('Command2'));
+    await page.keyboard.press('Enter');
+    assert.match(await page.$eval('body', (body) => body.textContent), /Il programma è terminato/);
 });
 
 test('shows a long result from its first digit, whole in its tooltip', async () => {
@@ -304,6 +311,64 @@ test('shows a long result from its first digit, whole in its tooltip', async () 
         overflows: input.scrollWidth > input.clientWidth,
     }));
     assert.deepEqual(shown, { value: ' 82105883.21', title: ' 82105883.21', scrollLeft: 0, overflows: true });
+    // Cut with an ellipsis while it has not the focus: the field's pixels
+    // differ from the same field merely clipped.
+    const pixels = async () => page.screenshot({ clip: await page.$eval(field(3),
+        (input) => input.getBoundingClientRect().toJSON()), encoding: 'base64' });
+    const withSign = await pixels();
+    await page.$eval(field(3), (input) => { input.style.textOverflow = 'clip'; });
+    assert.notEqual(withSign, await pixels());
+    // The short one fits, and shows whole.
+    assert.equal(await page.$eval(field(4), (input) => input.scrollWidth <= input.clientWidth), true);
+});
+
+test('tells a screen reader the results, and search engines what the page is', async () => {
+    const page = await openPage();
+    const region = await page.$eval('#announcement', (element) => element.getAttribute('aria-live'));
+    assert.equal(region, 'polite');
+    await fill(page, '12', '1', '10');
+    assert.equal(await calcola(page), null);
+    assert.equal(await page.$eval('#announcement', (element) => element.textContent),
+        'Valore del condensatore (uF): 6773.84; Tensione secondario trasf. (Veff): 9.52');
+    assert.match(await page.$eval('meta[name="description"]', (meta) => meta.content), /condensatore di filtro/);
+});
+
+test('draws every diagram again in the new ink when the colour scheme changes', async () => {
+    const page = await openPage();
+    await fill(page, '12', '1', '10');
+    assert.equal(await calcola(page), null);
+    const presses = [diagramPixels('12', '1', '10', '50')];
+    for (const scheme of ['dark', 'light']) {
+        await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        assert.equal(await differingPixels(page, presses), 0, scheme);
+    }
+});
+
+test('rings the focused control in two pixels that stand out on its face', async () => {
+    const page = await openPage();
+    await page.keyboard.press('Tab');  // from the voltage field: the focus is the keyboard's from here on
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    const rings = [];
+    for (let stop = 0; stop < 9; ++stop) {
+        rings.push(await page.evaluate(() => {
+            const focused = document.activeElement;
+            const style = getComputedStyle(focused);
+            const faceOf = (node) => {
+                const background = getComputedStyle(node).backgroundColor;
+                return background === 'rgba(0, 0, 0, 0)' ? faceOf(node.parentElement) : background;
+            };
+            return [focused.id || focused.parentElement.id, parseFloat(style.outlineWidth), style.outlineStyle,
+                style.outlineColor, faceOf(focused)];
+        }));
+        await page.keyboard.press('Tab');
+    }
+    for (const [name, width, lineStyle, colour, face] of rings) {
+        assert.ok(width >= 2 && lineStyle !== 'none', `${name}: ${width} px ${lineStyle}`);
+        assert.ok(contrast(colour, face) >= 3, `${name}: ${colour} on ${face}`);
+    }
 });
 
 // Every control the user reaches, by its selector.
@@ -338,10 +403,16 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
             .filter((element) => element.textContent.trim() && element.children.length === 0)
             .map((element) => parseFloat(getComputedStyle(element).fontSize))));
         assert.ok(smallest >= 16, `text of ${smallest} px`);
-        // The three input fields ask for a decimal keypad; the results do not.
+        // The three input fields ask for a decimal keypad; the results for none.
         assert.deepEqual(await page.evaluate(() => [0, 1, 2, 3, 4].map(
             (index) => document.getElementById(`Text1(${index})`).getAttribute('inputmode'))),
-        ['decimal', 'decimal', 'decimal', null, null]);
+        ['decimal', 'decimal', 'decimal', 'none', 'none']);
+        // "Calcola" and "Esci" well apart.
+        const [calcolaBox, esciBox] = await page.evaluate(() => ['Command1', 'Command2'].map(
+            (id) => document.getElementById(id).getBoundingClientRect().toJSON()));
+        const apart = Math.max(esciBox.top - calcolaBox.bottom, calcolaBox.top - esciBox.bottom,
+            esciBox.left - calcolaBox.right, calcolaBox.left - esciBox.right);
+        assert.ok(apart >= 24, `"Calcola" and "Esci" ${apart} px apart`);
 
         await tapFill(page, '12', '1', '10');
         await page.tap(`${byId('Option2')} input`);
@@ -364,6 +435,23 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
         assert.ok(diagram.left >= 0 && diagram.right <= width && diagram.top >= 0 && diagram.bottom <= height,
             JSON.stringify(diagram));
         assert.ok(diagram.red > 300, `${diagram.red} red pixels`);
+        // Its lines at least a CSS pixel wide: the red curve, where it runs
+        // nearly level, three device pixels high in every column it crosses.
+        const thinnest = await page.$eval('#diagram', (canvas) => {
+            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let thinnest = Infinity;
+            for (let column = Math.round(canvas.width * 0.3); column < canvas.width * 0.5; ++column) {
+                let run = 0;
+                for (let row = 0; row < canvas.height; ++row) {
+                    const at = (row * canvas.width + column) * 4;
+                    run += data[at] === 255 && data[at + 1] === 0 && data[at + 3] === 255;
+                }
+                if (run)
+                    thinnest = Math.min(thinnest, run);
+            }
+            return thinnest;
+        });
+        assert.ok(thinnest >= 3 && thinnest < Infinity, `red ${thinnest} device pixels high`);
         if (width === 390) {
             await page.evaluate(() => window.scrollTo(0, 0));
             await page.screenshot({ path: phoneScreenshotPath, fullPage: true });
@@ -378,7 +466,9 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
             const rect = dialog.getBoundingClientRect();
             return [rect.left, rect.top, rect.right, rect.bottom];
         });
-        assert.ok(box[0] >= 0 && box[1] >= 0 && box[2] <= width && box[3] <= height, `the box at ${box}`);
+        assert.ok(box[0] >= 8 && box[1] >= 8 && box[2] <= width - 8 && box[3] <= height - 8, `the box at ${box}`);
+        const ok = await page.$eval('#failure_ok', (button) => button.getBoundingClientRect().toJSON());
+        assert.ok(ok.width >= 44 && ok.height >= 44, `OK is ${ok.width} x ${ok.height}`);
         await page.tap('#failure_ok');
         await page.waitForFunction(() => document.activeElement.id === 'Text1(1)', { timeout: 2000 }).catch(() => {});
         assert.equal(await activeName(page), 'Text1(1)');
@@ -394,6 +484,43 @@ test('opens at its top left at 200 % zoom, the focus in the voltage field', asyn
     assert.ok(picture.left >= 0 && picture.top >= 0 && picture.top < 540, JSON.stringify(picture));
     assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), 960);
 });
+
+test('in one column, the focus goes down the page, and a press brings the results into view', async () => {
+    for (const [width, height, ratio] of [[360, 740, 3], [480, 270, 4]]) {
+        const page = await openPage({ width, height, ratio, phone: ratio === 3 });
+        const tops = [];
+        for (let stop = 0; stop < 9; ++stop) {
+            tops.push(await page.evaluate(() => {
+                const focused = document.activeElement;
+                return [focused.id || focused.parentElement.id, focused.getBoundingClientRect().top + scrollY];
+            }));
+            await page.keyboard.press('Tab');
+        }
+        for (let stop = 1; stop < tops.length; ++stop)
+            assert.ok(tops[stop][1] >= tops[stop - 1][1], `${tops[stop][0]} above ${tops[stop - 1][0]} at ${width}`);
+        await fill(page, '12', '1', '10');
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await page.focus(byId('Command1'));
+        await page.keyboard.press('Enter');
+        assert.equal(await pressDone(page), null);
+        const result = await page.$eval(field(3), (input) => input.getBoundingClientRect().toJSON());
+        assert.ok(result.top >= 0 && result.bottom <= height, `the capacitance at ${result.top} to ${result.bottom}`);
+    }
+});
+
+for (const [width, height, ratio] of [[844, 390, 3], [768, 1024, 2], [1024, 768, 2]]) {
+    test(`uses the width of a ${width} x ${height} screen: the pictures beside the controls, "Calcola" in the first screen`,
+        async () => {
+            const page = await openPage({ width, height, ratio, phone: true });
+            assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), width);
+            const [picture, voltage, calcolaBox, diagram] = await page.evaluate(() => ['Picture1', 'Text1(0)', 'Command1',
+                'diagram'].map((id) => document.getElementById(id).getBoundingClientRect().toJSON()));
+            assert.ok(picture.right <= voltage.left && diagram.right <= voltage.left,
+                `the schematic to ${picture.right}, the diagram to ${diagram.right}, the fields from ${voltage.left}`);
+            assert.ok(calcolaBox.bottom <= height, `"Calcola" down to ${calcolaBox.bottom}`);
+            assert.ok(picture.width >= 0.3 * width, `the schematic ${picture.width} wide`);
+        });
+}
 
 test('draws every press again, crisp, when the pixel ratio changes', async () => {
     const page = await openPage();
@@ -477,7 +604,39 @@ test('ends with "Esci", and starts afresh on reloading', async () => {
     assert.equal(await value(page, 0), ' ');
 });
 
+test('in Firefox at a phone\'s width, shows every prompt whole, above its field, and calculates', async () => {
+    const page = await browsers.firefox.newPage();
+    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3 });
+    await page.goto(pageUrl, { waitUntil: 'load' });
+    // (Firefox's scroll bar takes its share of the width.)
+    assert.ok(await page.evaluate(() => document.scrollingElement.scrollWidth <= 360));
+    const prompts = await page.evaluate(() => [...document.querySelectorAll('.label')]
+        .filter((label) => label.textContent.includes('='))
+        .map((label) => {
+            const box = label.getBoundingClientRect();
+            const next = document.getElementById(label.id.replace('Label1', 'Text1'));
+            return [label.textContent, label.scrollWidth <= label.clientWidth && label.scrollHeight <= label.clientHeight,
+                box.right <= 360, box.bottom];
+        }));
+    assert.equal(prompts.length, 5);
+    for (const [caption, whole, inside] of prompts)
+        assert.ok(whole && inside, `"${caption}" cut`);
+    const fieldsTop = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll('.text_box')]
+        .map((input) => [input.getAttribute('aria-label'), input.getBoundingClientRect().top])));
+    for (const [caption, , , bottom] of prompts) {
+        const name = `${caption.replace(/\s*=\s*$/, '').replace(/\s+/g, ' ')}`;
+        const top = Object.entries(fieldsTop).find(([label]) => label.startsWith(name))[1];
+        assert.ok(bottom <= top, `"${caption}" reaches ${bottom}, its field starts at ${top}`);
+    }
+    await fill(page, '12', '1', '10');
+    assert.equal(await calcola(page), null);
+    assert.deepEqual([await value(page, 3), await value(page, 4)], [' 6773.84', ' 9.52']);
+    await page.close();
+});
+
 (async () => {
+    browsers.firefox = await puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
+        headless: true, extraPrefsFirefox: { 'intl.accept_languages': 'it-IT' } });
     browsers['it-IT'] = await launch('it-IT');
     browsers['en-GB'] = await launch('en-GB');
     let failed = 0;
