@@ -26,8 +26,8 @@ fs.writeFileSync(emptyPage, '<!DOCTYPE html><html lang="it"><head><meta charset=
 // In each page before its own scripts: when something takes the focus, and
 // when the first frame with content is painted. Ready is the first frame
 // painted with the focus in place: the later of the two. In the program's
-// page, "Calcola" is clicked the moment it is ready, and its answer timed:
-// the window no longer busy.
+// page, "Calcola" is clicked the moment it is ready, with 12 V, 1 A and
+// 10 % typed in, and its answer timed: the window no longer busy.
 function watchReady() {
     const whenReady = () => {
         if (window.focusAt === undefined || window.paintedAt === undefined || window.clicked)
@@ -38,6 +38,8 @@ function watchReady() {
             window.answeredAt = null;
             return;
         }
+        for (const [index, text] of ['12', '1', '10'].entries())
+            document.getElementById(`Text1(${index})`).value = text;
         const form = document.getElementById('Main_form');
         const watch = new MutationObserver(() => {
             if (!form.hasAttribute('aria-busy')) {

@@ -18,13 +18,12 @@
     const canvas = byId('diagram');
     const failure = byId('failure');
 
-    // The core. Its WebAssembly is decoded and compiled from the moment the
-    // page's script runs, beside the first frame, which does not wait for
-    // it: the form is usable at once, and the first press waits only for
-    // what is left of the compiling.
+    // The core. Its WebAssembly is decoded and compiled once the page has
+    // painted its first frame with the focus in the voltage field: the form
+    // is usable before the core is, and a press waits only for what is left
+    // of the compiling.
     const decoded = (base64) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(base64)
         : Uint8Array.from(atob(base64), (character) => character.charCodeAt(0)));
-    let engine = null;
     async function startEngine() {
         const gzipped = decoded(byId('core_webassembly').textContent);
         const inflated = new Blob([gzipped]).stream().pipeThrough(new DecompressionStream('gzip'));
@@ -32,6 +31,7 @@
         takeLegibleFace(core);
         return core;
     }
+    const engine = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))).then(startEngine);
 
     // The user's decimal separator, from the browser's language. Asking for
     // it first loads the browser's locale data, which on a slow phone takes
@@ -195,6 +195,5 @@
     // page opens at its top left, whatever the zoom.
     firstFocus.focus({ preventScroll: true });
     window.scrollTo(0, 0);
-    engine = startEngine();
     (window.requestIdleCallback ?? setTimeout)(userDecimalSeparator);
 })();
