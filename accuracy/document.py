@@ -15,8 +15,8 @@ import re
 import sys
 import textwrap
 
-from simulate import (BISECTION_TOLERANCE, CAPACITOR_TOLERANCE, MAINS_TOLERANCE, REGULATION, RIPPLES,
-                      SECONDARY_CURRENT_PER_LOAD_AMPERE, STEADY, STEPS_PER_PERIOD, TYPED_RIPPLE_FACTORS)
+from simulate import (BISECTION_TOLERANCE, CAPACITOR_TOLERANCE, MAINS_TOLERANCE, OTHER_TRANSFORMERS, REGULATION,
+                      RIPPLES, SECONDARY_CURRENT_PER_LOAD_AMPERE, STEADY, STEPS_PER_PERIOD, TYPED_RIPPLE_FACTORS)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESULTS = os.path.join(ROOT, "accuracy", "results.csv")
@@ -64,9 +64,23 @@ def pct(fraction):
     return f"{100 * fraction:g} %"
 
 
+# The transformers simulated: the one the comparisons assume, and the stiffer
+# and the softer one every rating must also hold behind.
+TRANSFORMERS = ("transformer", *(name for name, _ in OTHER_TRANSFORMERS))
+REGULATIONS = sorted([REGULATION, *(regulation for _, regulation in OTHER_TRANSFORMERS)])
+
+
 def rows_of(rows, source=None, load=None):
+    """The rows of that source ("transformers": behind any of them) and load."""
+    sources = TRANSFORMERS if source == "transformers" else (source,)
     return [row for row in rows
-            if (source is None or row["source"] == source) and (load is None or row["load"] == load)]
+            if (source is None or row["source"] in sources) and (load is None or row["load"] == load)]
+
+
+def compared(rows):
+    """The rows with the comparisons: the ideal source and the transformer
+    the program's picture assumes."""
+    return [row for row in rows if row["source"] in ("ideal", "transformer")]
 
 
 def case_name(row):
@@ -86,39 +100,50 @@ class Facts:
         self.convergence = convergence
         resistor = rows_of(rows, load="resistor")
         regulator = rows_of(rows, load="regulator")
-        transformer = rows_of(rows, source="transformer")
+        transformers = rows_of(rows, "transformers")
         self.cases = len(rows_of(rows, "ideal", "resistor"))
+        self.regulator_rows = len(regulator)
         self.resistor_ripple = [ratio(r, "program_ripple_percent", "ripple_percent") for r in resistor]
-        self.resistor_margin = [ratio(r, "program_uF", "exact_uF") for r in resistor]
+        self.resistor_margin = [ratio(r, "program_uF", "exact_uF") for r in compared(resistor)]
         self.regulator_short = short_rows(regulator)
-        self.regulator_capacitance = [ratio(r, "program_uF", "exact_uF") for r in regulator]
+        self.regulator_capacitance = [ratio(r, "program_uF", "exact_uF") for r in compared(regulator)]
         self.regulator_ripple = [ratio(r, "program_ripple_percent", "ripple_percent") for r in regulator]
         self.worst_regulator = max(regulator, key=lambda r: ratio(r, "program_ripple_percent", "ripple_percent"))
-        self.typed_factor = min(number(r, "typed_ripple_factor") for r in regulator)
-        self.typed_ripple = [ratio(r, "typed_ripple_percent", "ripple_percent") for r in regulator]
-        self.tolerance_ripple = [ratio(r, "tolerance_ripple_percent", "ripple_percent") for r in resistor]
-        # Rounded up, as every figure a part must meet.
-        self.rating_per_secondary_volt = math.ceil(100 * math.sqrt(2) * (1 + REGULATION) * (1 + MAINS_TOLERANCE)) / 100
+        # One factor to type, the smallest any row needed, simulated again on
+        # every regulator row.
+        self.typed_factor = number(regulator[0], "one_factor")
+        self.typed_ripple = [ratio(r, "one_factor_ripple_percent", "ripple_percent") for r in regulator]
+        self.tolerance_ripple = [ratio(r, "tolerance_ripple_percent", "ripple_percent") for r in compared(resistor)]
+        # Rounded up, as every figure a part must meet; from the softest
+        # transformer, whose voltage rises most without load.
+        self.rating_per_secondary_volt = \
+            math.ceil(100 * math.sqrt(2) * (1 + max(REGULATIONS)) * (1 + MAINS_TOLERANCE)) / 100
         self.capacitor_rms = {source: [ratio(r, "capacitor_rms_amperes", "load_amperes")
-                                       for r in rows_of(rows, source)] for source in ("ideal", "transformer")}
+                                       for r in rows_of(rows, source)] for source in ("ideal", "transformers")}
         self.diode_peak = {source: [ratio(r, "diode_peak_amperes", "load_amperes")
-                                    for r in rows_of(rows, source)] for source in ("ideal", "transformer")}
+                                    for r in rows_of(rows, source)] for source in ("ideal", "transformers")}
         self.diode_mean = [ratio(r, "diode_mean_amperes", "load_amperes") for r in rows]
-        self.surge = [ratio(r, "surge_amperes", "load_amperes") for r in transformer]
-        self.worst_surge = max(transformer, key=lambda r: number(r, "surge_amperes"))
-        self.secondary_rms = [ratio(r, "secondary_rms_amperes", "load_amperes") for r in transformer]
+        self.surge = [ratio(r, "surge_amperes", "load_amperes") for r in transformers]
+        self.worst_surge = max(transformers, key=lambda r: ratio(r, "surge_amperes", "load_amperes"))
+        self.secondary_rms = [ratio(r, "secondary_rms_amperes", "load_amperes") for r in transformers]
         self.va = [number(r, "transformer_va") / (number(r, "program_secondary_volts") * number(r, "load_amperes"))
-                   for r in transformer]
+                   for r in transformers]
         self.min_volts = {source: [ratio(r, "min_volts", "volts") for r in rows_of(rows, source)]
-                          for source in ("ideal", "transformer")}
+                          for source in ("ideal", "transformers")}
         self.mean_volts = {source: [ratio(r, "mean_volts", "volts") for r in rows_of(rows, source)]
-                           for source in ("ideal", "transformer")}
+                           for source in ("ideal", "transformers")}
         self.resistor_current = [ratio(r, "load_amperes", "amperes") for r in resistor]
         self.diodes = sorted({(number(r, "amperes"), r["diode"]) for r in rows})
         # The example of the voltage rating: 12 V.
         self.example_secondary = number(next(r for r in rows if r["volts"] == "12"), "program_secondary_volts")
         self.example_rating = math.ceil(10 * self.example_secondary * self.rating_per_secondary_volt) / 10
         self.example_part = next(v for v in CAPACITOR_VOLTAGES if v >= self.example_rating)
+        if max(self.typed_ripple) > 1:
+            sys.exit(f"typing {self.typed_factor:.2f} times the ripple does not hold on every row")
+
+
+def regulations():
+    return " to ".join(pct(r) for r in (REGULATIONS[0], REGULATIONS[-1]))
 
 
 def what_to_buy(f):
@@ -129,20 +154,22 @@ def what_to_buy(f):
 Type the DC voltage, the load's current and the ripple you can accept; then,
 for the parts, go by the figures below. They hold on every case of the grid
 ({f.cases} cases from 5 to 300 V and 0.1 to 5 A, each with an ideal source and
-behind a transformer); "load current" is the current the load really draws.
+behind transformers that lose {regulations()} of their voltage at full
+load); "load current" is the current the load really draws.
 
 1. **Capacitance, for a resistive load.** The program's value holds the
    ripple: simulated, the ripple is {span(f.resistor_ripple)} times the asked
    one.
 2. **Capacitance, for a regulator or any load that draws its current
    whatever the voltage.** The program's value can be short: on
-   {len(f.regulator_short)} of the {2 * f.cases} regulator rows the ripple
+   {len(f.regulator_short)} of the {f.regulator_rows} regulator rows the ripple
    comes out above the asked one, up to {high(f.regulator_ripple)} times it
-   ({case_name(worst)}, {worst['source']} source:
+   ({case_name(worst)}, {worst['source']}:
    {float(worst['program_ripple_percent']):.1f} % instead of
    {worst['ripple_percent']} %). **Type {f.typed_factor:.2f} times the ripple
-   you need** (for 10 %, type {10 * f.typed_factor:g}): the program's value then
-   held the needed ripple on every row, at {span(f.typed_ripple)} times it.
+   you need** (for 10 %, type {10 * f.typed_factor:g}): simulated at that
+   factor on every regulator row, the program's value held the needed ripple,
+   at {span(f.typed_ripple)} times it.
 3. **Tolerance.** Electrolytic capacitors are commonly sold at
    −{pct(CAPACITOR_TOLERANCE)}: a part {pct(CAPACITOR_TOLERANCE)} below the program's value lets the
    ripple rise to {high(f.tolerance_ripple)} times the asked one with a resistive
@@ -150,32 +177,53 @@ behind a transformer); "load current" is the current the load really draws.
    shown, so that the least the part may have is the value shown.
 4. **Voltage rating.** At least {f.rating_per_secondary_volt:.2f} times the secondary voltage
    shown (Veff): the crest, √2 × Veff, which the capacitor approaches
-   without load, {pct(REGULATION)} more from a transformer without load, and {pct(MAINS_TOLERANCE)} more
-   from high mains. For 12 V: {f.example_secondary:.2f} Veff, so at least
+   without load, up to {pct(REGULATIONS[-1])} more from a transformer without load, and
+   {pct(MAINS_TOLERANCE)} more from high mains. For 12 V: {f.example_secondary:.2f} Veff, so at least
    {f.example_rating:.1f} V: a {f.example_part:g} V part.
 5. **Ripple current.** The capacitor's RMS current is at twice the mains
-   frequency (100 Hz at 50 Hz, 120 Hz at 60 Hz): {span(f.capacitor_rms['transformer'])} times the
+   frequency (100 Hz at 50 Hz, 120 Hz at 60 Hz): {span(f.capacitor_rms['transformers'])} times the
    load current behind a transformer, up to {high(f.capacitor_rms['ideal'], 1)} times from a stiff
    source. Choose a part rated for that ripple current at 100 or 120 Hz.
 6. **Diodes or bridge.** Each diode carries on average {span(f.diode_mean)} times the
-   load current, in repetitive peaks of {span(f.diode_peak['transformer'], 1)} times it behind a
+   load current, in repetitive peaks of {span(f.diode_peak['transformers'], 1)} times it behind a
    transformer (up to {high(f.diode_peak['ideal'], 0)} times from a stiff source). Switched on at
    the crest into an empty capacitor, the first peak behind a transformer is
    {span(f.surge, 0)} times the load current ({float(surge['surge_amperes']):.0f} A at
-   {case_name(surge)}): the non-repetitive surge rating (IFSM) must
-   exceed it. The reverse voltage rating: at least the capacitor's.
+   {case_name(surge)}, {surge['source']}): the non-repetitive surge rating (IFSM) must
+   exceed it. The stiffer the transformer, the higher the peaks and the surge:
+   behind one that loses less than {pct(REGULATIONS[0])} they are higher than these. The
+   reverse voltage rating: at least the capacitor's.
 7. **Transformer.** Its secondary carries an RMS current of
    {span(f.secondary_rms)} times the load current, so its rating is
    {span(f.va)} times Veff × load current in volt-amperes. Choose it by
    that RMS current, not by the load's DC current.
 8. **Load voltage.** The typed voltage is the crest the sizing assumes, not
    what the load gets: its lowest voltage is {span(f.min_volts['ideal'])} times the typed one
-   from an ideal source and {span(f.min_volts['transformer'])} times behind a transformer
+   from an ideal source and {span(f.min_volts['transformers'])} times behind a transformer
    whose open-circuit voltage is the Veff shown (its mean:
-   {span(f.mean_volts['ideal'])} and {span(f.mean_volts['transformer'])}). Where a load needs a
+   {span(f.mean_volts['ideal'])} and {span(f.mean_volts['transformers'])}). Where a load needs a
    minimum voltage, a regulator's input above all, check that minimum
    against these figures and choose a transformer with voltage to spare.
 """
+
+
+def transformers_table(f):
+    """The figures every rating comes from, behind each transformer."""
+    measures = [
+        ("simulated ripple / asked ripple", lambda r: ratio(r, "program_ripple_percent", "ripple_percent"), 2),
+        ("lowest load voltage / typed voltage", lambda r: ratio(r, "min_volts", "volts"), 2),
+        ("capacitor RMS current / load current", lambda r: ratio(r, "capacitor_rms_amperes", "load_amperes"), 2),
+        ("secondary RMS current / load current", lambda r: ratio(r, "secondary_rms_amperes", "load_amperes"), 2),
+        ("peak diode current / load current", lambda r: ratio(r, "diode_peak_amperes", "load_amperes"), 1),
+        ("switch-on surge / load current", lambda r: ratio(r, "surge_amperes", "load_amperes"), 1),
+    ]
+    names = sorted(TRANSFORMERS, key=lambda name: number(rows_of(f.rows, name)[0], "regulation"))
+    lines = ["| | " + " | ".join(f"{name}, {pct(number(rows_of(f.rows, name)[0], 'regulation'))}" for name in names)
+             + " |", "|---|" + "---|" * len(names)]
+    for label, measure, digits in measures:
+        lines.append(f"| {label} | " + " | ".join(span([measure(r) for r in rows_of(f.rows, name)], digits)
+                                                  for name in names) + " |")
+    return "\n".join(lines)
 
 
 def by_ripple_table(f):
@@ -273,7 +321,8 @@ capacitor charges to the crest, then discharges exponentially into the load
 until the next half-wave climbs back to the fraction k = 1 − ripple/100 of
 the crest. To see how a real supply behaves with the capacitor it gives, the
 circuit its results describe was simulated with ngspice: {f.cases} cases, each
-with an ideal source and behind a transformer, and with two loads: the
+with an ideal source and behind transformers that lose {regulations()} of their
+voltage at full load, and with two loads: the
 resistor R = V / I the program's picture assumes, and a load that draws the
 typed current whatever its voltage, as a linear regulator's input does.
 
@@ -298,10 +347,18 @@ of `scripts/test` installs them) regenerates the tables, and
 - The circuit: a sine source of the program's secondary RMS voltage, a bridge
   of four silicon rectifier diodes rated for the current ({diodes}),
   the program's capacitance, and the load: the resistor R = V / I, or a
-  current sink of I. The source is simulated twice: ideal (1 mΩ), and with the
-  winding resistance of a transformer rated for the load, one that loses
-  {pct(REGULATION)} of its voltage at full load, with a secondary RMS current of 1.8 times
-  the load current.
+  current sink of I. The source is ideal (1 mΩ), or has the winding
+  resistance of a transformer rated for the load, with a secondary RMS current
+  of {SECONDARY_CURRENT_PER_LOAD_AMPERE:g} times the load current: one that loses {pct(REGULATION)} of its voltage at
+  full load, and, since every rating must also hold behind a stiffer or a
+  softer one, one that loses half as much and one twice as much. The
+  comparisons below are made from the ideal source and the {pct(REGULATION)} transformer;
+  the other two are simulated with the program's capacitance, and at the
+  ripple to type for the regulator load. The source's RMS voltage is the
+  Veff shown: the transformer's open-circuit voltage, which is the least a
+  transformer sold as Veff gives, so the load voltages below are the least
+  the load gets; one sold as Veff at its rated load gives up to its
+  regulation more, which the voltage rating covers.
 - Each run lasts until the load's mean voltage over its last two periods
   matches that of the two before within {pct(STEADY)}; those last two periods give
   the ripple (peak to peak, as a share of the crest on the load), the mean
@@ -309,16 +366,21 @@ of `scripts/test` installs them) regenerates the tables, and
   currents, and the capacitor's and the secondary's RMS currents. The
   switch-on surge is the highest diode current in the first two periods after
   switching on at the crest, with the capacitor empty; it is given behind the
-  transformer only, since from an ideal source only the wiring and the
+  transformers only, since from an ideal source only the wiring and the
   capacitor's own resistance, which are not modelled, would limit it.
 - For comparison, each case is also simulated with the capacitance of the
   linear formula C = I / (2 f ΔV), ΔV = ripple × V, and with the program's
   capacitance less {pct(CAPACITOR_TOLERANCE)}; the capacitance that gives exactly the asked
-  ripple is found by bisection (to {pct(BISECTION_TOLERANCE)}). For the regulator load, the ripple
-  to type instead is the largest of {", ".join(f"{x:.2f}" for x in TYPED_RIPPLE_FACTORS[:3])}, … times the needed one
-  whose capacitance, from the program's core, is at least that exact
-  capacitance, and it is simulated again.
-- Integration: ngspice's Gear method, at most {STEPS_PER_PERIOD} steps a mains period.
+  ripple is found by bisection (to {pct(BISECTION_TOLERANCE)}). For the regulator load, each row
+  needs the largest of {", ".join(f"{x:.2f}" for x in TYPED_RIPPLE_FACTORS[:3])}, … times the needed ripple whose
+  capacitance, from the program's core, is at least that exact capacitance;
+  the smallest of these over all rows, or a smaller one again where that does
+  not hold behind the stiffer or the softer transformer, is the one factor the
+  guide gives, and every regulator row, behind every source, is simulated
+  again at it.
+- Integration: ngspice's Gear method, with steps of at most a {STEPS_PER_PERIOD}th of a
+  mains period (at least {STEPS_PER_PERIOD} steps a period; 1.5 and 2 times as many where
+  the simulator gives up on a diode's switching).
   Halving the step moves no figure by more than
   {100 * largest_step_change(f):.2f} % on the rows where it matters most:
 
@@ -329,6 +391,10 @@ of `scripts/test` installs them) regenerates the tables, and
 Over the whole grid, by load and source:
 
 {envelope_table(f)}
+
+Behind each transformer, with the program's capacitance, both loads:
+
+{transformers_table(f)}
 
 By asked ripple, the program's capacitance over the capacitance that gives
 exactly the asked ripple (below 1: too small):
@@ -351,14 +417,15 @@ load, and `accuracy/convergence.csv`.
 def summary(f):
     return f"""{SUMMARY_START}
 Simulated in ngspice over {f.cases} cases from 5 to 300 V and 0.1 to 5 A, with an
-ideal source and behind a transformer: with a resistive load the program's
+ideal source and behind transformers that lose {regulations()} of their voltage
+at full load: with a resistive load the program's
 capacitance holds the asked ripple (the simulated ripple is
 {span(f.resistor_ripple)} times it). With a load that draws its current whatever the
 voltage, such as a linear regulator, it can be short, up to
 {high(f.regulator_ripple)} times the asked ripple: type {f.typed_factor:.2f} times the ripple you
 need. Buy a capacitor of at least {1 / (1 - CAPACITOR_TOLERANCE):.2f} times the value shown for its
 −{pct(CAPACITOR_TOLERANCE)} tolerance, rated for {f.rating_per_secondary_volt:.2f} times the secondary voltage and for
-a ripple current at 100 or 120 Hz of up to {high(f.capacitor_rms['transformer'], 1)} times the load current
+a ripple current at 100 or 120 Hz of up to {high(f.capacitor_rms['transformers'], 1)} times the load current
 behind a transformer; the diodes, the transformer and the load voltage
 have figures of their own: see [docs/accuracy.md](docs/accuracy.md) for what
 to buy, the method and the tables.
@@ -384,7 +451,7 @@ def plot(rows):
     figure, panels = plt.subplots(1, 2, figsize=(11, 4.8), sharey=True)
     markers = {"resistor": ("o", "tab:blue"), "regulator": ("s", "tab:orange")}
     for panel, ideal in zip(panels, (True, False)):
-        chosen = [row for row in rows if (row["source"] == "ideal") == ideal]
+        chosen = rows_of(rows, "ideal" if ideal else "transformer")
         panel.axhline(1, color="grey", linewidth=1, label="simulated = asked")
         for load, (marker, colour) in markers.items():
             of_load = [row for row in chosen if row["load"] == load]

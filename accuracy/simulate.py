@@ -14,6 +14,9 @@ capacitance at its -20 % tolerance, the switch-on surge from an empty
 capacitor, and finds by bisection the capacitance that gives exactly the
 asked ripple. For the regulator load it finds what ripple to type instead so
 that the program's capacitance holds the ripple needed, and simulates that.
+Every rating must also hold behind a transformer that loses half and twice
+as much voltage: both are simulated with the program's capacitance too. Last,
+one factor to type for every case is simulated on every regulator row.
 
 usage: /usr/bin/python3 accuracy/simulate.py BUILD_DIR
 Writes accuracy/results.csv and accuracy/convergence.csv; document.py then
@@ -51,8 +54,13 @@ DIODES = (
 )
 # A transformer rated for the load loses about a tenth of its secondary
 # voltage across its windings at full load; its secondary RMS current under a
-# capacitor-input filter is about 1.8 times the DC load current.
+# capacitor-input filter is about 1.8 times the DC load current. What a part
+# must be rated for must also hold behind a transformer that loses half as
+# much (a stiffer one draws higher peaks) or twice as much (a softer one
+# leaves the load less voltage, and rises higher without load): these are
+# simulated with the program's capacitance too.
 REGULATION = 0.10
+OTHER_TRANSFORMERS = (("stiff transformer", REGULATION / 2), ("soft transformer", REGULATION * 2))
 SECONDARY_CURRENT_PER_LOAD_AMPERE = 1.8
 # The mains may run this much above its nominal voltage.
 MAINS_TOLERANCE = 0.10
@@ -64,9 +72,10 @@ IDEAL_SOURCE_OHMS = 1e-3
 # A capacitor's own leakage, the only load when the supply runs unloaded.
 NO_LOAD_OHMS = 10e6
 
-# Gear integration with at most this many steps a mains period: halving the
-# step moves no figure of the table by more than a small fraction, as
-# convergence.csv shows for the hardest rows. (The trapezoidal rule rings on
+# Gear integration with at least this many steps a mains period (the largest
+# step the simulator may take is the period over it): halving the step moves
+# no figure of the table by more than a small fraction, as convergence.csv
+# shows for the hardest rows. (The trapezoidal rule rings on
 # the diodes' short current pulses from a stiff source.)
 STEPS_PER_PERIOD = 2000
 # A run is at steady state when the load's mean voltage over the measured
@@ -97,8 +106,8 @@ def program_sizing(tool, cases):
     return [tuple(float(x) for x in line.split()) for line in out.splitlines()]
 
 
-def winding_resistance(secondary_volts, load_amperes):
-    return REGULATION * secondary_volts / (SECONDARY_CURRENT_PER_LOAD_AMPERE * load_amperes)
+def winding_resistance(secondary_volts, load_amperes, regulation=REGULATION):
+    return regulation * secondary_volts / (SECONDARY_CURRENT_PER_LOAD_AMPERE * load_amperes)
 
 
 class Supply:
@@ -251,27 +260,27 @@ def run_case(case, sizing, sizing_of):
     unloaded = Supply(hertz, secondary_volts, 0, "none", volts, amperes)
     no_load_volts = unloaded.steady(farads)["vmax"]
     rows = []
-    for winding_ohms in (0.0, winding_resistance(secondary_volts, amperes)):
+    sources = [("ideal", 0.0), ("transformer", REGULATION), *OTHER_TRANSFORMERS]
+    for source, regulation in sources:
+        winding_ohms = winding_resistance(secondary_volts, amperes, regulation)
         for load in LOADS:
             supply = Supply(hertz, secondary_volts, winding_ohms, load, volts, amperes)
             program = supply.steady(farads)
-            linear = supply.steady(linear_farads)
-            low_tolerance = supply.steady(farads * (1 - CAPACITOR_TOLERANCE))
-            exact = exact_capacitance(supply, ripple, farads)
             load_amperes = program["iload"]
             row = {
                 "volts": volts, "amperes": amperes, "ripple_percent": ripple, "hertz": hertz,
-                "source": "ideal" if winding_ohms == 0 else "transformer",
+                "source": source,
                 "load": load,
                 "diode": diode_for(amperes)[0],
+                "regulation": f"{regulation:g}",
                 "winding_ohms": f"{winding_ohms:.6g}",
                 "program_uF": f"{farads * 1e6:.9g}",
                 "program_secondary_volts": f"{secondary_volts:.9g}",
-                "linear_uF": f"{linear_farads * 1e6:.6g}",
-                "exact_uF": f"{exact * 1e6:.6g}",
+                "linear_uF": "",
+                "exact_uF": "",
                 "program_ripple_percent": f"{program['ripple']:.4f}",
-                "linear_ripple_percent": f"{linear['ripple']:.4f}",
-                "tolerance_ripple_percent": f"{low_tolerance['ripple']:.4f}",
+                "linear_ripple_percent": "",
+                "tolerance_ripple_percent": "",
                 "mean_volts": f"{program['vmean']:.4f}",
                 "min_volts": f"{program['vmin']:.4f}",
                 "load_amperes": f"{load_amperes:.5g}",
@@ -285,20 +294,55 @@ def run_case(case, sizing, sizing_of):
                 "surge_amperes": "" if winding_ohms == 0 else f"{supply.surge(farads):.5g}",
                 "no_load_volts": f"{no_load_volts:.5g}",
                 # The source's crest, which an unloaded capacitor approaches as
-                # its leakage falls, at the transformer's no-load voltage and
-                # the mains' highest.
+                # its leakage falls, at the transformer's no-load voltage (its
+                # regulation above the rated one) and the mains' highest.
                 "capacitor_rating_volts":
-                    f"{secondary_volts * math.sqrt(2) * (1 + REGULATION) * (1 + MAINS_TOLERANCE):.4g}",
+                    f"{secondary_volts * math.sqrt(2) * (1 + regulation) * (1 + MAINS_TOLERANCE):.4g}",
                 "typed_ripple_factor": "",
                 "typed_uF": "",
                 "typed_ripple_percent": "",
             }
-            if load == "regulator":
-                factor, typed_farads = typed_ripple(case, exact, sizing_of)
-                row["typed_ripple_factor"] = f"{factor:.2f}"
-                row["typed_uF"] = f"{typed_farads * 1e6:.9g}"
-                row["typed_ripple_percent"] = f"{supply.ripple(typed_farads):.4f}"
+            # The comparisons are made from the ideal source and the
+            # transformer the program's picture assumes.
+            if source in ("ideal", "transformer"):
+                linear = supply.steady(linear_farads)
+                low_tolerance = supply.steady(farads * (1 - CAPACITOR_TOLERANCE))
+                exact = exact_capacitance(supply, ripple, farads)
+                row["linear_uF"] = f"{linear_farads * 1e6:.6g}"
+                row["exact_uF"] = f"{exact * 1e6:.6g}"
+                row["linear_ripple_percent"] = f"{linear['ripple']:.4f}"
+                row["tolerance_ripple_percent"] = f"{low_tolerance['ripple']:.4f}"
+                if load == "regulator":
+                    factor, typed_farads = typed_ripple(case, exact, sizing_of)
+                    row["typed_ripple_factor"] = f"{factor:.2f}"
+                    row["typed_uF"] = f"{typed_farads * 1e6:.9g}"
+                    row["typed_ripple_percent"] = f"{supply.ripple(typed_farads):.4f}"
             rows.append(row)
+    return rows
+
+
+def one_factor_case(cache, case, rows, factor, sizing_of):
+    """What the document tells a user to type for a regulator's load is one
+    factor for every case: the case's regulator rows, from every source,
+    simulated again at that factor (kept in the build tree as run_case's rows
+    are)."""
+    path = os.path.join(cache, f"one_factor_{factor:.2f}_" + "_".join(str(x) for x in case) + ".json")
+    if os.path.exists(path):
+        with open(path) as stored:
+            return json.load(stored)
+    volts, amperes, ripple, hertz = case
+    farads, secondary_volts, _ = sizing_of((volts, amperes, round(ripple * factor, 4), hertz))
+    rows = [dict(row) for row in rows]
+    for row in rows:
+        row["one_factor"] = f"{factor:.2f}"
+        row["one_factor_ripple_percent"] = ""
+        if row["load"] == "regulator":
+            winding_ohms = winding_resistance(secondary_volts, amperes, float(row["regulation"]))
+            supply = Supply(hertz, secondary_volts, winding_ohms, "regulator", volts, amperes)
+            row["one_factor_ripple_percent"] = f"{supply.ripple(farads):.4f}"
+    with open(path + ".new", "w") as out:
+        json.dump(rows, out)
+    os.replace(path + ".new", path)
     return rows
 
 
@@ -357,8 +401,17 @@ def main():
     cache = os.path.join(sys.argv[1], "accuracy", "simulated", version)
     os.makedirs(cache, exist_ok=True)
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
-        rows = [row for rows in pool.map(cached_case, [cache] * len(cases), cases, sizings, [sizing_of] * len(cases))
-                for row in rows]
+        by_case = list(pool.map(cached_case, [cache] * len(cases), cases, sizings, [sizing_of] * len(cases)))
+        # The one factor to type: the smallest any row needed, or smaller
+        # again until it holds behind the stiffer and the softer transformer.
+        needed = min(float(row["typed_ripple_factor"]) for rows in by_case for row in rows if row["typed_ripple_factor"])
+        for factor in (f for f in TYPED_RIPPLE_FACTORS if f <= needed):
+            rows = [row for rows in pool.map(one_factor_case, [cache] * len(cases), cases, by_case,
+                                             [factor] * len(cases), [sizing_of] * len(cases))
+                    for row in rows]
+            if all(float(row["one_factor_ripple_percent"]) <= row["ripple_percent"]
+                   for row in rows if row["load"] == "regulator"):
+                break
         write_csv(RESULTS, rows)
         write_csv(CONVERGENCE, convergence(pool, sizing_of))
     print(f"{len(rows)} simulated rows in {time.monotonic() - started:.0f} s")

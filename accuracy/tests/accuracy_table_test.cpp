@@ -68,11 +68,16 @@ protected:
     const std::vector<Row> rows = stored_results();
 };
 
-TEST_F(AccuracyTable, CoversTheWholeGridWithBothSourcesAndBothLoads)
+TEST_F(AccuracyTable, CoversTheWholeGridWithEverySourceAndBothLoads)
 {
     // 4 voltages, 3 currents, 5 ripples, 2 frequencies; an ideal source and
-    // a transformer; a resistor and a regulator's input.
-    EXPECT_EQ(rows.size(), 4u * 3 * 5 * 2 * 2 * 2);
+    // three transformers; a resistor and a regulator's input.
+    EXPECT_EQ(rows.size(), 4u * 3 * 5 * 2 * 4 * 2);
+    std::map<std::string, int> sources;
+    for (const Row &row : rows)
+        ++sources[row.at("source") + " " + row.at("regulation")];
+    EXPECT_EQ(sources, (std::map<std::string, int>{{"ideal 0", 240}, {"transformer 0.1", 240},
+                                                    {"stiff transformer 0.05", 240}, {"soft transformer 0.2", 240}}));
 }
 
 // Stored to nine significant digits: the table belongs to the core as it is.
@@ -84,7 +89,7 @@ TEST_F(AccuracyTable, HoldsTheProgramsCapacitanceAndSecondaryVoltageAsTheyAreNow
         EXPECT_NEAR(number(row, "program_secondary_volts"), result.secondary_voltage,
                     result.secondary_voltage * 1e-8)
             << name(row);
-        if (!is_resistor(row)) {
+        if (!is_resistor(row) && !row.at("typed_uF").empty()) {
             // What to type instead: the core's capacitance at that ripple.
             const double typed = sized(row, number(row, "ripple_percent") * number(row, "typed_ripple_factor"))
                                      .capacitance * 1e6;
@@ -98,17 +103,30 @@ TEST_F(AccuracyTable, HoldsWhatTheDocumentTellsABuyer)
 {
     for (const Row &row : rows) {
         const double asked = number(row, "ripple_percent");
+        // The comparisons are made from the ideal source and the transformer
+        // the program's picture assumes.
+        const bool compared = !row.at("exact_uF").empty();
+        EXPECT_EQ(compared, row.at("source") == "ideal" || row.at("source") == "transformer") << name(row);
         if (is_resistor(row)) {
             // With a resistive load the program's value holds the ripple, and
             // is at least the capacitance that gives it exactly.
             EXPECT_LE(number(row, "program_ripple_percent"), asked) << name(row);
-            EXPECT_GE(number(row, "program_uF"), number(row, "exact_uF")) << name(row);
+            if (compared) {
+                EXPECT_GE(number(row, "program_uF"), number(row, "exact_uF")) << name(row);
+            }
         } else {
-            // With a regulator's load, the ripple typed instead holds it, and
-            // the capacitance it gives is at least the exact one.
-            EXPECT_LE(number(row, "typed_ripple_percent"), asked) << name(row);
-            EXPECT_GE(number(row, "typed_uF"), number(row, "exact_uF")) << name(row);
-            EXPECT_LE(number(row, "typed_ripple_factor"), 1) << name(row);
+            // With a regulator's load, the one factor the document gives to
+            // type holds the ripple behind every source; each row's own
+            // factor gives at least the exact capacitance.
+            EXPECT_LE(number(row, "one_factor_ripple_percent"), asked) << name(row);
+            const Filter_result typed = sized(row, asked * number(row, "one_factor"));
+            EXPECT_GE(typed.capacitance * 1e6, number(row, "program_uF")) << name(row);
+            if (compared) {
+                EXPECT_LE(number(row, "typed_ripple_percent"), asked) << name(row);
+                EXPECT_GE(number(row, "typed_uF"), number(row, "exact_uF")) << name(row);
+                EXPECT_LE(number(row, "typed_ripple_factor"), 1) << name(row);
+                EXPECT_GE(number(row, "typed_ripple_factor"), number(row, "one_factor")) << name(row);
+            }
         }
         // The voltage rating covers the capacitor's unloaded voltage, itself
         // below the source's crest.
@@ -117,7 +135,7 @@ TEST_F(AccuracyTable, HoldsWhatTheDocumentTellsABuyer)
         // The lowest voltage is below the mean, which is below the crest.
         EXPECT_LE(number(row, "min_volts"), number(row, "mean_volts")) << name(row);
         // Behind a transformer the switch-on surge is above the repetitive peak.
-        if (row.at("source") == "transformer") {
+        if (row.at("source") != "ideal") {
             EXPECT_GE(number(row, "surge_amperes"), number(row, "diode_peak_amperes")) << name(row);
         }
     }
