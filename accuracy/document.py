@@ -207,20 +207,34 @@ load); "load current" is the current the load really draws.
 """
 
 
+# What the tables show of each row: a name, the figure, and its digits.
+MEASURES = {name: (figure, digits) for name, figure, digits in [
+    ("simulated ripple / asked ripple", lambda r: ratio(r, "program_ripple_percent", "ripple_percent"), 2),
+    ("the same at −20 % capacitance", lambda r: ratio(r, "tolerance_ripple_percent", "ripple_percent"), 2),
+    ("linear formula's ripple / asked ripple", lambda r: ratio(r, "linear_ripple_percent", "ripple_percent"), 2),
+    ("program's C / C that gives the asked ripple", lambda r: ratio(r, "program_uF", "exact_uF"), 2),
+    ("linear formula's C / that C", lambda r: ratio(r, "linear_uF", "exact_uF"), 2),
+    ("load current / typed current", lambda r: ratio(r, "load_amperes", "amperes"), 2),
+    ("lowest load voltage / typed voltage", lambda r: ratio(r, "min_volts", "volts"), 2),
+    ("mean load voltage / typed voltage", lambda r: ratio(r, "mean_volts", "volts"), 2),
+    ("capacitor RMS current / load current", lambda r: ratio(r, "capacitor_rms_amperes", "load_amperes"), 2),
+    ("secondary RMS current / load current", lambda r: ratio(r, "secondary_rms_amperes", "load_amperes"), 2),
+    ("mean diode current / load current", lambda r: ratio(r, "diode_mean_amperes", "load_amperes"), 2),
+    ("peak diode current / load current", lambda r: ratio(r, "diode_peak_amperes", "load_amperes"), 1),
+    ("switch-on surge / load current", lambda r: ratio(r, "surge_amperes", "load_amperes"), 1),
+]}
+
+
 def transformers_table(f):
     """The figures every rating comes from, behind each transformer."""
-    measures = [
-        ("simulated ripple / asked ripple", lambda r: ratio(r, "program_ripple_percent", "ripple_percent"), 2),
-        ("lowest load voltage / typed voltage", lambda r: ratio(r, "min_volts", "volts"), 2),
-        ("capacitor RMS current / load current", lambda r: ratio(r, "capacitor_rms_amperes", "load_amperes"), 2),
-        ("secondary RMS current / load current", lambda r: ratio(r, "secondary_rms_amperes", "load_amperes"), 2),
-        ("peak diode current / load current", lambda r: ratio(r, "diode_peak_amperes", "load_amperes"), 1),
-        ("switch-on surge / load current", lambda r: ratio(r, "surge_amperes", "load_amperes"), 1),
-    ]
+    measures = ["simulated ripple / asked ripple", "lowest load voltage / typed voltage",
+                "capacitor RMS current / load current", "secondary RMS current / load current",
+                "peak diode current / load current", "switch-on surge / load current"]
     names = sorted(TRANSFORMERS, key=lambda name: number(rows_of(f.rows, name)[0], "regulation"))
     lines = ["| | " + " | ".join(f"{name}, {pct(number(rows_of(f.rows, name)[0], 'regulation'))}" for name in names)
              + " |", "|---|" + "---|" * len(names)]
-    for label, measure, digits in measures:
+    for label in measures:
+        measure, digits = MEASURES[label]
         lines.append(f"| {label} | " + " | ".join(span([measure(r) for r in rows_of(f.rows, name)], digits)
                                                   for name in names) + " |")
     return "\n".join(lines)
@@ -241,26 +255,15 @@ def by_ripple_table(f):
 
 def envelope_table(f):
     columns = [(load, source) for load in ("resistor", "regulator") for source in ("ideal", "transformer")]
-    measures = [
-        ("simulated ripple / asked ripple", lambda r: ratio(r, "program_ripple_percent", "ripple_percent"), 2),
-        ("the same at −20 % capacitance", lambda r: ratio(r, "tolerance_ripple_percent", "ripple_percent"), 2),
-        ("linear formula's ripple / asked ripple", lambda r: ratio(r, "linear_ripple_percent", "ripple_percent"), 2),
-        ("program's C / C that gives the asked ripple", lambda r: ratio(r, "program_uF", "exact_uF"), 2),
-        ("linear formula's C / that C", lambda r: ratio(r, "linear_uF", "exact_uF"), 2),
-        ("load current / typed current", lambda r: ratio(r, "load_amperes", "amperes"), 2),
-        ("lowest load voltage / typed voltage", lambda r: ratio(r, "min_volts", "volts"), 2),
-        ("mean load voltage / typed voltage", lambda r: ratio(r, "mean_volts", "volts"), 2),
-        ("capacitor RMS current / load current", lambda r: ratio(r, "capacitor_rms_amperes", "load_amperes"), 2),
-        ("secondary RMS current / load current", lambda r: ratio(r, "secondary_rms_amperes", "load_amperes"), 2),
-        ("mean diode current / load current", lambda r: ratio(r, "diode_mean_amperes", "load_amperes"), 2),
-        ("peak diode current / load current", lambda r: ratio(r, "diode_peak_amperes", "load_amperes"), 1),
-    ]
     lines = ["| | resistor, ideal | resistor, transformer | regulator, ideal | regulator, transformer |",
              "|---|---|---|---|---|"]
-    for name, measure, digits in measures:
+    for name, (measure, digits) in MEASURES.items():
+        if name == "switch-on surge / load current":
+            continue  # behind the transformer alone: its own line below
         cells = [span([measure(r) for r in rows_of(f.rows, source, load)], digits) for load, source in columns]
         lines.append(f"| {name} | " + " | ".join(cells) + " |")
-    surge = [span([ratio(r, "surge_amperes", "load_amperes") for r in rows_of(f.rows, "transformer", load)], 1)
+    measure, digits = MEASURES["switch-on surge / load current"]
+    surge = [span([measure(r) for r in rows_of(f.rows, "transformer", load)], digits)
              for load in ("resistor", "regulator")]
     lines.append(f"| switch-on surge / load current | — | {surge[0]} | — | {surge[1]} |")
     return "\n".join(lines)
