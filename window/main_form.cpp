@@ -4,6 +4,7 @@
 #include "carried_image.h"
 #include "drawing_surface.h"
 #include "press_calcola.h"
+#include "schematic_drawing.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -203,7 +204,9 @@ QGroupBox *make_frame(QWidget *parent, const design::Control &control)
 
 // The picture box: its frame and, inside, the schematic from its top left
 // corner, cut off by the frame. At a device pixel ratio of 1 it is painted
-// from the carried indexed pixels, and no colour copy of it is kept.
+// from the carried indexed pixels, and no colour copy of it is kept; at any
+// other it is drawn anew for the screen's pixels, as crisp as the text
+// beside it.
 class Picture_box : public QLabel {
 public:
     using QLabel::QLabel;
@@ -214,26 +217,26 @@ protected:
         QPainter painter(this);
         drawFrame(&painter);
         const qreal ratio = devicePixelRatio();
-        const QImage schematic = ratio == 1 ? carried_schematic.front().image() : scaled_schematic(ratio);
+        const QImage schematic = ratio == 1 ? carried_schematic.front().image() : drawn_schematic(ratio);
         const QRect box = contentsRect();
         painter.drawImage(box.topLeft(), schematic, QRect(QPoint(0, 0), box.size() * ratio) & schematic.rect());
     }
 
 private:
-    // Scaled smoothly from its colours, as a label scales a picture: the
-    // same pixels. Kept until the ratio changes.
-    const QImage &scaled_schematic(qreal ratio)
+    // Kept until the ratio changes.
+    const QImage &drawn_schematic(qreal ratio)
     {
-        if (scaled.isNull() || scaled.devicePixelRatio() != ratio) {
-            const QImage schematic = carried_schematic.front().image();
-            scaled = schematic.convertToFormat(QImage::Format_RGB32)
-                         .scaled(schematic.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            scaled.setDevicePixelRatio(ratio);
+        if (drawn.isNull() || drawn.devicePixelRatio() != ratio) {
+            drawn = QImage((QSizeF(schematic_size) * ratio).toSize(), QImage::Format_RGB32);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            draw_schematic(painter);
         }
-        return scaled;
+        return drawn;
     }
 
-    QImage scaled;
+    QImage drawn;
 };
 
 // The picture box takes the focus, as the design's does, with its thin sunken frame.

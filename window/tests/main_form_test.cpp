@@ -109,6 +109,7 @@ private slots:
     void has_the_designed_controls_data();
     void has_the_designed_controls();
     void starts_with_blank_fields_and_fifty_hertz();
+    void draws_the_schematic_for_the_screens_pixels();
     void moves_focus_in_tab_order();
     void keeps_the_options_one_group();
     void triggers_no_command_from_a_field_and_enter_presses_a_focused_button();
@@ -365,6 +366,40 @@ void Main_form_test::starts_with_blank_fields_and_fifty_hertz()
             }
     QVERIFY(compared > 535 * 223 / 2);
     QCOMPARE(differing, 0);
+}
+
+// Pixels of a drawing in black and blue on white: the share of its ink in
+// colours between those, the blur of its edges. Drawn for the screen's
+// pixels, edges stay one device pixel wide, so a finer screen blurs less.
+void Main_form_test::draws_the_schematic_for_the_screens_pixels()
+{
+    const auto blurred_share = [](const QImage &image) {
+        int ink = 0;
+        int between = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb colour = image.pixel(x, y) & 0xffffff;
+                if (colour == 0xffffff)
+                    continue;
+                ++ink;
+                between += colour != 0x000000 && colour != 0x0000ff;
+            }
+        return double(between) / ink;
+    };
+    auto *picture = control<QLabel>(QStringLiteral("Picture1"));
+    const qreal ratio = picture->devicePixelRatio();
+    const QImage shown =
+        picture->grab(QRect(1, 1, 535, 223)).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), (QSizeF(535, 223) * ratio).toSize());
+    const QImage own_pixels = QImage(QStringLiteral(SCHEMATIC)).copy(0, 0, 535, 223);
+    if (ratio == 1)
+        QCOMPARE(shown, own_pixels.convertToFormat(QImage::Format_RGB32));
+    else
+        QVERIFY2(blurred_share(shown) <= blurred_share(own_pixels),
+                 qPrintable(QStringLiteral("%1 of the ink blurred at %2, %3 at 1")
+                                .arg(blurred_share(shown))
+                                .arg(ratio)
+                                .arg(blurred_share(own_pixels))));
 }
 
 void Main_form_test::moves_focus_in_tab_order()
