@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPen>
 
+#include <algorithm>
+
 namespace {
 
 const QRect extent(QPoint(diagram_extent.left, diagram_extent.top),
@@ -58,10 +60,16 @@ namespace {
 // What the retained image holds at a pixel: an index into its colour table.
 enum Drawn : uchar { nothing, foreground, diagram_red };
 
-// A pen that writes `value` into an Alpha8 image (with the Source mode).
-QPen pen_writing(Drawn value)
+// A pen that writes `value` into an Alpha8 image (with the Source mode), as
+// many device pixels wide as a logical pixel holds whole ones: at 125 % a
+// line keeps one width along its length, where a pen one logical pixel wide
+// would be one device pixel here and two there. At whole ratios it draws
+// what such a pen draws.
+QPen pen_writing(Drawn value, qreal device_pixel_ratio)
 {
-    return QPen(QColor(0, 0, 0, value), 1);
+    QPen pen(QColor(0, 0, 0, value), std::max(1, static_cast<int>(device_pixel_ratio)));
+    pen.setCosmetic(true);
+    return pen;
 }
 
 } // namespace
@@ -77,7 +85,8 @@ void Drawing_surface::draw(std::span<const Plot_segment> segments)
     QPainter painter(&drawn);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.translate(-extent.topLeft());
-    const QPen pens[] = {pen_writing(foreground), pen_writing(diagram_red)};
+    const QPen pens[] = {pen_writing(foreground, drawn.devicePixelRatio()),
+                         pen_writing(diagram_red, drawn.devicePixelRatio())};
     QRect touched;
     for (const Plot_segment &segment : segments) {
         painter.setPen(pens[segment.colour == Plot_colour::red]);

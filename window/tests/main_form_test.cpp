@@ -120,6 +120,7 @@ private slots:
     void reads_numbers_with_the_locales_separator();
     void draws_each_press_over_the_previous_ones();
     void draws_exactly_the_pixels_of_the_segments();
+    void draws_lines_of_one_width_at_any_ratio();
     void keeps_the_drawing_through_minimize_resize_and_restore();
     void shows_a_long_result_from_its_first_digit();
 
@@ -567,6 +568,34 @@ void Main_form_test::draws_exactly_the_pixels_of_the_segments()
         for (int x = extent.left(); x <= extent.right(); ++x)
             differing += shown.pixel(x, y) != expected.pixel(x, y);
     QCOMPARE(differing, 0);
+}
+
+// Where a logical pixel is not a whole number of device pixels (125 %,
+// 150 %), a line drawn one logical pixel wide is one device pixel here and
+// two there, beaded; the diagram's lines keep one width. Counted across the
+// red curve's nearly level run, column by column: only where one segment
+// steps to the next may a column hold more.
+void Main_form_test::draws_lines_of_one_width_at_any_ratio()
+{
+    fill("12", "1", "1");
+    QCOMPARE(press(calcola()), QString());
+    const QImage image = window_image();
+    const qreal ratio = image.devicePixelRatio();
+    const int width = std::max(1, static_cast<int>(ratio));
+    int columns = 0;
+    int wider = 0;
+    for (int column = qRound(420 * ratio); column < qRound(690 * ratio); ++column) {
+        int drawn = 0;
+        for (int row = qRound(340 * ratio); row < qRound(400 * ratio); ++row)
+            drawn += image.pixelColor(column, row) == red;
+        if (drawn) {
+            ++columns;
+            wider += drawn > width;
+        }
+    }
+    QVERIFY(columns > 200 * ratio);
+    QVERIFY2(wider * 20 < columns, qPrintable(QStringLiteral("%1 of %2 columns wider than %3 device pixels")
+                                                   .arg(wider).arg(columns).arg(width)));
 }
 
 void Main_form_test::keeps_the_drawing_through_minimize_resize_and_restore()
