@@ -371,7 +371,9 @@ void Main_form_test::starts_with_blank_fields_and_fifty_hertz()
 
 // Pixels of a drawing in black and blue on white: the share of its ink in
 // colours between those, the blur of its edges. Drawn for the screen's
-// pixels, edges stay one device pixel wide, so a finer screen blurs less.
+// pixels, its edges stay one device pixel wide: at 200 % less of its ink is
+// blurred than in the picture at its own pixels. (At 125 % a two-pixel line
+// is two and a half device pixels wide, and more of it is.)
 void Main_form_test::draws_the_schematic_for_the_screens_pixels()
 {
     const auto blurred_share = [](const QImage &image) {
