@@ -196,12 +196,14 @@ inline constexpr std::array<Control, 21> controls{{
 }};
 #pragma GCC diagnostic pop
 
+// A prompt, a field and a unit make a row; the other controls stand alone.
+constexpr bool in_a_row(Role role) { return role == Role::prompt || role == Role::field || role == Role::unit; }
+
 // The control of that role; of a row's roles, the one in that row.
 constexpr const Control &control(Role role, Field row = voltage)
 {
-    const bool in_a_row = role == Role::prompt || role == Role::field || role == Role::unit;
     for (const Control &each : controls)
-        if (each.role == role && (!in_a_row || each.row == row))
+        if (each.role == role && (!in_a_row(role) || each.row == row))
             return each;
     throw "no such control";  // at compile time: a design without it does not build
 }

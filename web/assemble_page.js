@@ -129,8 +129,7 @@ const withRole = (role, row) => design.controls.find((c) => c.role === role && (
 const picture = byName.get(withRole('schematic'));
 const pictureFile = fs.readFileSync(schematic);
 const pictureWidth = pictureFile.readUInt32BE(16);  // the PNG's own size, from its header
-const lastResult = design.tabOrder.filter((name) => byName.get(name).role === 'field'
-    && !design.inputFields.includes(byName.get(name).row)).pop();
+const lastResult = design.tabOrder.filter((name) => isResult(byName.get(name))).pop();
 // The rows of the controls' column, each [left, right] of its two cells.
 const controlRows = [];
 const framesPlaced = new Set();

@@ -65,18 +65,13 @@ std::string_view desktop_colour_name(design::Desktop_colour colour)
     return "";
 }
 
-bool in_a_row(design::Role role)
-{
-    return role == design::Role::prompt || role == design::Role::field || role == design::Role::unit;
-}
-
 // Places in pixels, as the Qt window takes them.
 std::string control(const design::Control &control)
 {
     const auto pixels = [](int twips) { return std::to_string(design::pixels(twips)); };
     std::string json = "{\"name\": " + quoted(control.name) + ", \"kind\": " + quoted(kind_name(control.kind))
                        + ", \"role\": " + quoted(role_name(control.role));
-    if (in_a_row(control.role))
+    if (design::in_a_row(control.role))
         json += ", \"row\": " + quoted(design::field_names[control.row]);
     json += ", \"caption\": " + quoted(control.caption) + ", \"parent\": " + quoted(control.parent)
             + ", \"left\": " + pixels(control.place.left) + ", \"top\": " + pixels(control.place.top)
