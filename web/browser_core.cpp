@@ -20,9 +20,12 @@ namespace {
 constexpr int extent_width = diagram_extent.right - diagram_extent.left + 1;
 constexpr int extent_height = diagram_extent.bottom - diagram_extent.top + 1;
 
-struct Colour {
-    std::uint8_t red, green, blue;
-};
+// A colour the page passes as 0xRRGGBB.
+design::Rgb rgb(std::uint32_t colour)
+{
+    return {static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+            static_cast<std::uint8_t>(colour)};
+}
 
 // What the retained drawing holds at a pixel: which colour is drawn there,
 // if any. The foreground's colour is the page's at the time it is shown, so
@@ -114,19 +117,14 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t *shown_pixels(int width, int height, dou
         return shown.rgba.data();
     const bool shrunk = width < extent_width * device_pixels_per_css_pixel;
     const int fewest = shrunk ? std::max(1, static_cast<int>(device_pixels_per_css_pixel)) : 1;
-    const std::array<Colour, 3> colours{{
-        {},
-        {static_cast<std::uint8_t>(foreground_colour >> 16), static_cast<std::uint8_t>(foreground_colour >> 8),
-         static_cast<std::uint8_t>(foreground_colour)},
-        {design::diagram_red.red, design::diagram_red.green, design::diagram_red.blue},
-    }};
+    const std::array<design::Rgb, 3> colours{{{}, rgb(foreground_colour), design::diagram_red}};
     for (int y = 0; y < extent_height; ++y) {
         const Span rows = covered(y, extent_height, height, fewest);
         for (int x = 0; x < extent_width; ++x) {
             const std::uint8_t drawn = drawing[static_cast<std::size_t>(y) * extent_width + x];
             if (drawn == nothing)
                 continue;
-            const Colour colour = colours[drawn];
+            const design::Rgb colour = colours[drawn];
             const Span columns = covered(x, extent_width, width, fewest);
             for (int row = rows.from; row < rows.to; ++row)
                 for (int column = columns.from; column < columns.to; ++column) {
@@ -145,10 +143,6 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t *shown_pixels(int width, int height, dou
 // scheme's own where the diagram stands out on it enough.
 EMSCRIPTEN_KEEPALIVE std::uint32_t legible_face(std::uint32_t face, std::uint32_t foreground)
 {
-    const auto rgb = [](std::uint32_t colour) {
-        return design::Rgb{static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
-                           static_cast<std::uint8_t>(colour)};
-    };
     const design::Rgb legible = design::legible_face(rgb(face), rgb(foreground));
     return (std::uint32_t{legible.red} << 16) | (std::uint32_t{legible.green} << 8) | legible.blue;
 }
