@@ -239,18 +239,23 @@ def typed_ripple(case, exact_farads, sizing_of):
     raise RuntimeError(f"no typed ripple holds for {case}")
 
 
-def cached_case(cache, case, sizing, sizing_of):
-    """run_case, kept in the build tree for as long as this script is the
-    same: a run that stops half way goes on from where it stopped."""
-    path = os.path.join(cache, "_".join(str(x) for x in case) + ".json")
+def cached(path, simulate):
+    """The rows simulate() gives, kept at path in the build tree for as long
+    as this script is the same: a run that stops half way goes on from where
+    it stopped."""
     if os.path.exists(path):
         with open(path) as stored:
             return json.load(stored)
-    rows = run_case(case, sizing, sizing_of)
+    rows = simulate()
     with open(path + ".new", "w") as out:
         json.dump(rows, out)
     os.replace(path + ".new", path)
     return rows
+
+
+def cached_case(cache, case, sizing, sizing_of):
+    path = os.path.join(cache, "_".join(str(x) for x in case) + ".json")
+    return cached(path, lambda: run_case(case, sizing, sizing_of))
 
 
 def run_case(case, sizing, sizing_of):
@@ -322,14 +327,14 @@ def run_case(case, sizing, sizing_of):
 
 
 def one_factor_case(cache, case, rows, factor, sizing_of):
+    path = os.path.join(cache, f"one_factor_{factor:.2f}_" + "_".join(str(x) for x in case) + ".json")
+    return cached(path, lambda: with_one_factor(case, rows, factor, sizing_of))
+
+
+def with_one_factor(case, rows, factor, sizing_of):
     """What the document tells a user to type for a regulator's load is one
     factor for every case: the case's regulator rows, from every source,
-    simulated again at that factor (kept in the build tree as run_case's rows
-    are)."""
-    path = os.path.join(cache, f"one_factor_{factor:.2f}_" + "_".join(str(x) for x in case) + ".json")
-    if os.path.exists(path):
-        with open(path) as stored:
-            return json.load(stored)
+    simulated again at that factor."""
     volts, amperes, ripple, hertz = case
     farads, secondary_volts, _ = sizing_of((volts, amperes, round(ripple * factor, 4), hertz))
     rows = [dict(row) for row in rows]
@@ -340,9 +345,6 @@ def one_factor_case(cache, case, rows, factor, sizing_of):
             winding_ohms = winding_resistance(secondary_volts, amperes, float(row["regulation"]))
             supply = Supply(hertz, secondary_volts, winding_ohms, "regulator", volts, amperes)
             row["one_factor_ripple_percent"] = f"{supply.ripple(farads):.4f}"
-    with open(path + ".new", "w") as out:
-        json.dump(rows, out)
-    os.replace(path + ".new", path)
     return rows
 
 
