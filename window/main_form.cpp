@@ -146,7 +146,8 @@ QLineEdit *make_field(QWidget *parent, const design::Control &control)
 {
     const bool result = std::find(design::input_fields.begin(), design::input_fields.end(), control.row)
                         == design::input_fields.end();
-    auto *field = result ? new Result_field(text(control.caption), parent) : new QLineEdit(text(control.caption), parent);
+    auto *field = result ? new Result_field(text(control.caption), parent)
+                         : new QLineEdit(text(control.caption), parent);
     fix_background(field, QPalette::Base, *control.background);
     return place(field, control);
 }
@@ -161,8 +162,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-            && !event->isAutoRepeat())
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat())
             animateClick();
         else
             QPushButton::keyPressEvent(event);
