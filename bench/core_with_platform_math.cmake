@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The press built once more from the core's own sources, with the platform's
-# log, atan, sin and pow in place of the reproducible ones: what the core's
+# logarithms, exponentials, atan, sin and pow in place of the reproducible ones: what the core's
 # timings are held against.
 set(core_sources)
 set(core_folders)

@@ -11,5 +11,7 @@ double log(double x) { return std::log(x); }
 double atan(double x) { return std::atan(x); }
 double sin(double x) { return std::sin(x); }
 double pow(double x, double y) { return std::pow(x, y); }
+double quick_log(double x) { return std::log(x); }
+double quick_exp(double x) { return std::exp(x); }
 
 } // namespace reproducible

@@ -254,4 +254,56 @@ double pow(double x, double y)
     return exp_of(log_of(x) * Double_double{y}).hi;
 }
 
+double quick_log(double x)
+{
+    // As log_of, in doubles: s^2 <= 0.0295, so eleven terms of the series
+    // bring it below 2^-58.
+    int exponent = 0;
+    double mantissa = std::frexp(x, &exponent);
+    if (mantissa < 0x1.6a09e667f3bcdp-1) {
+        mantissa *= 2;
+        --exponent;
+    }
+    static constexpr auto odd_reciprocals = [] {
+        std::array<double, 12> terms{};
+        for (std::size_t i = 0; i < terms.size(); ++i)
+            terms[i] = 1 / (2.0 * i + 1);
+        return terms;
+    }();
+    const double s = (mantissa - 1) / (mantissa + 1);
+    const double s2 = s * s;
+    double sum = 0;
+    for (std::size_t i = odd_reciprocals.size() - 1; i >= 1; --i)
+        sum = odd_reciprocals[i] + s2 * sum;
+    const double k = exponent;
+    return k * ln2[0] + (2 * s + (2 * s * s2 * sum + k * ln2[1]));
+}
+
+double quick_exp(double x)
+{
+    if (x < -708)
+        return 0;
+    if (x > 709.79)
+        return std::numeric_limits<double>::infinity();
+    // x = k ln 2 + r, |r| <= ln 2 / 2, with ln 2 in two parts of which the
+    // first times k is exact; then 14 terms of the series of e^r.
+    constexpr double ln2_high = 0x1.62e42feep-1;
+    constexpr double ln2_low = 0x1.a39ef35793c76p-33;
+    const double k = std::nearbyint(x / ln2[0]);
+    const double r = (x - k * ln2_high) - k * ln2_low;
+    static constexpr auto inverse_factorials = [] {
+        std::array<double, 15> terms{};
+        double factorial = 1;  // exact up to 22!
+        for (std::size_t n = 0; n < terms.size(); ++n) {
+            factorial *= n > 0 ? n : 1;
+            terms[n] = 1 / factorial;
+        }
+        return terms;
+    }();
+    double sum = 0;
+    for (std::size_t n = inverse_factorials.size(); n-- > 0;)
+        sum = inverse_factorials[n] + r * sum;
+    return std::ldexp(sum, static_cast<int>(k));
+}
+
 } // namespace reproducible

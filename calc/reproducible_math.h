@@ -25,4 +25,11 @@ double atan(double x);          // x finite
 double sin(double x);           // |x| below 2^20
 double pow(double x, double y); // x > 0 and finite, y finite; may underflow to 0 or overflow to infinity
 
+// The logarithm and the exponential in plain double arithmetic, within two
+// ulps: reproducible as the others are, and many times faster, for the
+// circuit solver, which takes thousands a press and needs no correct
+// rounding.
+double quick_log(double x);     // x > 0, finite and normal
+double quick_exp(double x);     // 0 below -708, infinity above 709.78
+
 } // namespace reproducible

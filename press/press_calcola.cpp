@@ -24,8 +24,10 @@ Calcola_outcome press_calcola(const Calcola_press &press)
         const auto waveform = waveform_segments(outcome.result->load_resistance, outcome.result->capacitance,
                                                 inputs.dc_voltage, inputs.frequency);
         outcome.segments.insert(outcome.segments.end(), waveform.begin(), waveform.end());
+        outcome.buying = buying_panel(inputs, *outcome.result, supply::parts_to_buy(inputs, *outcome.result));
     } catch (const Run_time_error &error) {
         outcome.result.reset();
+        outcome.buying = {};
         outcome.segments.resize(axes.size());
         const std::string_view unreadable_text =
             field_being_read ? press.input_texts[*field_being_read] : std::string_view();

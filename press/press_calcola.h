@@ -5,7 +5,9 @@
 // widgets, calls press_calcola, and shows what comes back.
 //     field texts -> read_number -> compute_filter -> result texts
 //                                                  -> waveform_segments -> segments
+//                                                  -> parts_to_buy -> buying_panel
 
+#include "buying_panel.h"
 #include "failure_report.h"
 #include "filter.h"
 #include "main_form_design.h"
@@ -40,6 +42,7 @@ struct Calcola_outcome {
     std::vector<Plot_segment> segments;
     std::optional<Filter_result> result;  // its texts go into Text1 3, then Text1 4
     std::optional<Calcola_failure> failure;
+    Buying_panel buying;  // empty after a failure
 };
 
 // Draws the axes, reads the voltage, current and ripple fields in that

@@ -142,6 +142,33 @@ TEST(ReproducibleMath, LogIsCorrectlyRoundedOnTheProgramsInputsAndFaithfulNearOn
     EXPECT_EQ(reproducible::log(1), 0);
 }
 
+// The number of inputs on which `function` is more than two ulps from the
+// exact value.
+template <class Function, class Expected>
+int beyond_two_ulps(const std::vector<double> &inputs, Function function, Expected expected)
+{
+    int count = 0;
+    for (const double x : inputs) {
+        const double exact = expected(x).nearest;
+        const double ulp = std::nextafter(std::abs(exact), INFINITY) - std::abs(exact);
+        const double got = function(x);
+        if (!(std::abs(got - exact) <= 2 * ulp) && count++ < 5)
+            ADD_FAILURE() << std::hexfloat << x << " gives " << got << ", MPFR " << exact;
+    }
+    return count;
+}
+
+TEST(ReproducibleMath, QuickLogAndExpAreWithinTwoUlps)
+{
+    for (const auto &inputs : {drawn(1e-300, 1e300, true), around({1, 0.5, 2}, 2000)})
+        EXPECT_EQ(beyond_two_ulps(inputs, reproducible::quick_log, log_exactly), 0);
+    EXPECT_EQ(reproducible::quick_log(1), 0);
+    const auto exp_exactly = [](double x) { return reference(mpfr_exp, x); };
+    for (const auto &inputs : {drawn(-700, 700, false), drawn(-1, 1, false), around({0, 0.5 * std::log(2.0)}, 2000)})
+        EXPECT_EQ(beyond_two_ulps(inputs, reproducible::quick_exp, exp_exactly), 0);
+    EXPECT_EQ(reproducible::quick_exp(0), 1);
+}
+
 TEST(ReproducibleMath, AtanIsCorrectlyRoundedOnTheProgramsInputsAndFaithfulWhereItTurns)
 {
     // k / s of the ripples a user types, and both sides of 1.

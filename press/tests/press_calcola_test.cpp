@@ -93,4 +93,24 @@ TEST(PressCalcola, ReportsTheSeparatorTheUserShouldType)
               "Il valore di corrente non \u00E8 un numero. Come separatore decimale si usa la virgola, non il punto.");
 }
 
+TEST(PressCalcola, FillsWhatToBuyOnSuccessAndEmptiesItOnFailure)
+{
+    const Calcola_outcome sized = press("12", "1", "10");
+    EXPECT_EQ(sized.buying.inputs, "Per 12 V, 1 A, 10 % di ondulazione, 50 Hz:");
+    ASSERT_EQ(sized.buying.rows.size(), 13u);
+    EXPECT_EQ(sized.buying.rows[0].first, "Condensatore");
+    EXPECT_EQ(sized.buying.rows[0].second, "10000 uF (E12), almeno 8468 uF nominali (-20 %)");
+    EXPECT_TRUE(sized.buying.notice.empty());
+    // The panel's numbers take a point whatever the user's separator, as
+    // the results do.
+    const Calcola_outcome with_point = press("12", "1", "10", true, ".");
+    EXPECT_EQ(with_point.buying.rows, sized.buying.rows);
+
+    EXPECT_EQ(sized.buying.rows[8].second, "10.5 Veff a pieno carico (Veff calcolata: 9.52)");
+    EXPECT_TRUE(press("12", "x", "10").buying.empty());
+    const Calcola_outcome too_much = press("12", "7", "10");
+    EXPECT_TRUE(too_much.buying.rows.empty());
+    EXPECT_EQ(too_much.buying.notice, "Nessun consiglio: oltre 6 A i modelli dei diodi non valgono.");
+}
+
 } // namespace

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// What "Cosa comprare" finds, in full precision, for the simulation that
+// checks it: reads lines "VOLTS AMPERES RIPPLE_PERCENT HERTZ" and writes for
+// each one line of NAME=VALUE pairs, or "failure=N".
+#include "filter.h"
+#include "parts_to_buy.h"
+#include "rectifier_circuit.h"
+
+#include <cstdio>
+#include <iostream>
+
+int main()
+{
+    double volts = 0, amperes = 0, ripple = 0, hertz = 0;
+    while (std::cin >> volts >> amperes >> ripple >> hertz) {
+        const Filter_inputs inputs{volts, amperes, ripple,
+                                   hertz == 60 ? Mains_frequency::hz_60 : Mains_frequency::hz_50};
+        const Filter_result result = compute_filter(inputs, ".");
+        const supply::Parts_outcome outcome = supply::parts_to_buy(inputs, result);
+        if (!outcome.parts) {
+            std::printf("failure=%d\n", static_cast<int>(*outcome.failure));
+            continue;
+        }
+        const supply::Parts_to_buy &p = *outcome.parts;
+        const struct {
+            const char *name;
+            double value;
+        } figures[] = {
+            {"program_farads", result.capacitance},
+            {"capacitor_nominal_farads", p.capacitor_nominal_farads},
+            {"capacitor_e12_farads", p.capacitor_e12_farads},
+            {"capacitor_working_volts", p.capacitor_working_volts},
+            {"capacitor_ripple_amperes", p.capacitor_ripple_amperes},
+            {"regulator_nominal_farads", p.regulator_nominal_farads},
+            {"regulator_e12_farads", p.regulator_e12_farads},
+            {"diode_mean_amperes", p.diode_mean_amperes},
+            {"diode_peak_amperes", p.diode_peak_amperes},
+            {"diode_surge_amperes", p.diode_surge_amperes},
+            {"diode_reverse_volts", p.diode_reverse_volts},
+            {"transformer_volts", p.transformer_volts},
+            {"transformer_amperes", p.transformer_amperes},
+            {"winding_ohms", p.winding_ohms},
+            {"resistor_min_volts", p.resistor_min_volts},
+            {"resistor_mean_volts", p.resistor_mean_volts},
+            {"regulator_min_volts", p.regulator_min_volts},
+            {"regulator_mean_volts", p.regulator_mean_volts},
+            {"regulation", supply::assumed_regulation},
+            {"mains_tolerance", supply::mains_tolerance},
+            {"capacitor_tolerance", supply::capacitor_tolerance},
+            {"diode_rated_amperes", supply::diode_for(amperes)->rated_amperes},
+        };
+        for (const auto &figure : figures)
+            std::printf("%s=%.17g ", figure.name, figure.value);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}

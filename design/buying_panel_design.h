@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The words of "Cosa comprare", the panel that stands beside the window's
+// design and says what to buy for the supply just sized.
+
+#include <array>
+#include <string_view>
+
+namespace design::buying_panel {
+
+inline constexpr std::string_view title = "Cosa comprare";
+inline constexpr std::string_view accessible_name = "Cosa comprare: i valori dei componenti";
+
+// The rows, in the order shown.
+enum Row {
+    capacitor,
+    capacitor_voltage,
+    capacitor_ripple,
+    regulator_capacitor,
+    diode_mean,
+    diode_peak,
+    diode_surge,
+    diode_reverse,
+    transformer,
+    transformer_current,
+    regulation,
+    resistor_load,
+    regulator_load,
+    row_count
+};
+inline constexpr std::array<std::string_view, row_count> labels{
+    "Condensatore",
+    "Tensione nominale",
+    "Corrente di ondulazione",
+    "Con un regolatore",
+    "Diodi: corrente media",
+    "Diodi: picco ripetitivo",
+    "Diodi: picco all'accensione",
+    "Diodi: tensione inversa",
+    "Trasformatore",
+    "Trasformatore: corrente",
+    "Regolazione assunta",
+    "Tensione sul resistore",
+    "Tensione al regolatore",
+};
+
+// Where the circuit's models stop meaning anything, one for each failure
+// of the parts' sizing.
+inline constexpr std::array<std::string_view, 5> no_advice{
+    "Nessun consiglio: tensione, corrente e ondulazione devono essere maggiori di zero, l'ondulazione minore "
+    "del 100 %.",
+    "Nessun consiglio: oltre 6 A i modelli dei diodi non valgono.",
+    "Nessun consiglio: oltre 1000 V inversi i modelli dei diodi non valgono.",
+    "Nessun consiglio: nessuna capacit\u00E0 d\u00E0 a un regolatore questa ondulazione.",
+    "Nessun consiglio: la simulazione del circuito non converge.",
+};
+
+} // namespace design::buying_panel

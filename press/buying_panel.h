@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The texts of "Cosa comprare" for one successful press: the inputs they
+// describe, then a label and a value a row, or one notice where the
+// circuit's models stop meaning anything.
+
+#include "filter.h"
+#include "parts_to_buy.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Buying_panel {
+    std::string inputs;                                     // "Per 12 V, 1 A, ..."
+    std::vector<std::pair<std::string, std::string>> rows;  // label, value
+    std::string notice;
+    bool empty() const { return inputs.empty(); }
+};
+
+Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &result, const supply::Parts_outcome &parts);
+
+// `value` to three significant digits, all of its integer digits from 1000
+// on, with a point, never an exponent. A rating to buy at least is rounded
+// up, and a voltage the load gets at least is rounded down, so that the
+// rounding never makes a part look better than it must be.
+enum class Rounding { nearest, up, down };
+std::string three_digits(double value, Rounding rounding = Rounding::nearest);
