@@ -4,6 +4,8 @@
 // The words of "Cosa comprare", the panel that stands beside the window's
 // design and says what to buy for the supply just sized.
 
+#include "main_form_design.h"
+
 #include <array>
 #include <string_view>
 
@@ -11,6 +13,13 @@ namespace design::buying_panel {
 
 inline constexpr std::string_view title = "Cosa comprare";
 inline constexpr std::string_view accessible_name = "Cosa comprare: i valori dei componenti";
+
+// It stands outside the design's client area, this many pixels from it: to
+// its right where the window is wide enough, below it otherwise. It is
+// written in the prompts' family, small enough for a maximized window of
+// 1920 pixels to hold it beside the design.
+inline constexpr int gap = 16;
+inline constexpr Font font{prompt_font.family, prompt_font.stand_in, 9};
 
 // The rows, in the order shown.
 enum Row {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_form.h"
 
+#include "buying_panel_design.h"
 #include "carried_image.h"
 #include "drawing_surface.h"
 #include "press_calcola.h"
@@ -44,12 +45,19 @@ QRect pixels(design::Place place)
 // The design's family, or where the desktop has not got it its
 // metric-compatible stand-in, named outright: that spares Qt a search
 // through fontconfig's substitutes for each font.
-QFont bold(design::Font design_font)
+QFont desktop_font(design::Font design_font)
 {
     static const QStringList desktop_families = QFontDatabase::families();
     const QString family = text(design_font.family);
     QFont font(desktop_families.contains(family) ? family : text(design_font.stand_in));
     font.setPointSizeF(design_font.points);
+    return font;
+}
+
+// The design's controls are all written in bold.
+QFont bold(design::Font design_font)
+{
+    QFont font = desktop_font(design_font);
     font.setBold(true);
     return font;
 }
@@ -274,12 +282,22 @@ Main_form::Main_form(QWidget *parent)
                              made[design::index_of(*design::tab_order[stop + 1])]);
     made[design::index_of(*design::tab_order.front())]->setFocus();
 
+    buying_panel = new QLabel(surface);
+    buying_panel->setObjectName(QStringLiteral("buying_panel"));
+    buying_panel->setAccessibleName(text(design::buying_panel::accessible_name));
+    buying_panel->setFont(desktop_font(design::buying_panel::font));
+    buying_panel->setTextFormat(Qt::RichText);
+    buying_panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    buying_panel->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(made[design::index_of(*design::tab_order.back())], buying_panel);
+    show_buying({});
+
     // The icon waits until the first frame is on the screen.
     connect(surface, &Drawing_surface::first_frame_painted, this, &Main_form::take_icon, Qt::QueuedConnection);
 
-    // Below the design's size the window scrolls, and whatever takes the
-    // focus is scrolled into view.
-    surface->setMinimumSize(design::client_size().width, design::client_size().height);
+    // Below the size of the design and the panel the window scrolls, and
+    // whatever takes the focus is scrolled into view.
+    place_buying_panel();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && surface->isAncestorOf(now))
             scroll_into_view(now);
@@ -303,8 +321,55 @@ void Main_form::calculate()
         show_result(secondary_voltage, outcome.result->secondary_text);
     }
     surface->draw(outcome.segments);
+    show_buying(outcome.buying);
     if (outcome.failure)
         report_failure(*outcome.failure);
+}
+
+// The title, then the inputs it describes and a label and a value a row, or
+// the reason there are none; after a failure the title alone.
+void Main_form::show_buying(const Buying_panel &panel)
+{
+    const auto escaped = [](const std::string &plain) { return QString::fromStdString(plain).toHtmlEscaped(); };
+    QString html = QStringLiteral("<b>%1</b>").arg(text(design::buying_panel::title).toHtmlEscaped());
+    if (!panel.empty())
+        html += QStringLiteral("<br>") + escaped(panel.inputs);
+    if (!panel.notice.empty())
+        html += QStringLiteral("<br>") + escaped(panel.notice);
+    if (!panel.rows.empty()) {
+        html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
+        for (const auto &[label, value] : panel.rows)
+            html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(escaped(label), escaped(value));
+        html += QStringLiteral("</table>");
+    }
+    buying_panel->setText(html);
+    place_buying_panel();
+}
+
+// Beside the design where the window is wide enough for both, below it
+// otherwise; the client area grows to hold it, and scrolls where the window
+// is smaller.
+void Main_form::place_buying_panel()
+{
+    const design::Size design_size = design::client_size();
+    constexpr int gap = design::buying_panel::gap;
+    const QSize panel = buying_panel->sizeHint();
+    const bool beside = width() >= design_size.width + 2 * gap + panel.width();
+    if (beside) {
+        buying_panel->setGeometry(QRect(QPoint(design_size.width + gap, gap), panel));
+        surface->setMinimumSize(design_size.width + 2 * gap + panel.width(),
+                                std::max(design_size.height, panel.height() + 2 * gap));
+    } else {
+        buying_panel->setGeometry(QRect(QPoint(gap, design_size.height + gap), panel));
+        surface->setMinimumSize(std::max(design_size.width, panel.width() + 2 * gap),
+                                design_size.height + panel.height() + 2 * gap);
+    }
+}
+
+void Main_form::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    place_buying_panel();
 }
 
 // The control the design describes, kept where the window drives it.

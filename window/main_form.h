@@ -8,6 +8,8 @@
 
 #include "main_form_design.h"
 
+struct Buying_panel;
+
 #include <QScrollArea>
 
 #include <array>
@@ -15,18 +17,23 @@
 
 struct Calcola_failure;
 class Drawing_surface;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
 // The window scrolls its client area when it is smaller than the design
 // (small or scaled screens, the restored size); otherwise everything stands
-// where the design puts it.
+// where the design puts it. "Cosa comprare" stands outside the design's
+// area, beside it or below it.
 class Main_form : public QScrollArea {
     Q_OBJECT
 
 public:
     explicit Main_form(QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *make(const design::Control &control, QWidget *parent);
@@ -37,6 +44,8 @@ private:
     void take_icon();
     void show_result(Field field, const std::string &text);
     void report_failure(const Calcola_failure &failure);
+    void show_buying(const Buying_panel &panel);
+    void place_buying_panel();
 
     // The client area, on which the controls sit and the diagram is drawn.
     Drawing_surface *surface;
@@ -47,6 +56,10 @@ private:
     QRadioButton *Option1 = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
+
+    // "Cosa comprare": selectable, and reached with Tab after the design's
+    // last control.
+    QLabel *buying_panel = nullptr;
 
     // The user's, from the locale the environment names.
     const std::string decimal_separator;

@@ -2,6 +2,7 @@
 // The window on the offscreen platform: its controls as designed, focus and
 // keys, the commands, the retained surface and the reporting of failures.
 #include "main_form.h"
+#include "buying_panel_design.h"
 #include "offscreen_screen.h"
 #include "qt_translation.h"
 
@@ -138,6 +139,8 @@ private slots:
     void reports_a_failure_and_goes_on_data();
     void reports_a_failure_and_goes_on();
     void draws_the_axes_before_a_failure();
+
+    void shows_what_to_buy_outside_the_design();
 
     void esci_closes_the_window();
 
@@ -409,13 +412,14 @@ void Main_form_test::moves_focus_in_tab_order()
 {
     QCOMPARE(QApplication::focusWidget(), field(0));
     QStringList visited;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     // The option group is one stop; labels and the frame take no focus.
+    // "Cosa comprare" comes after the design's last stop.
     QCOMPARE(visited, (QStringList{"Text1(1)", "Text1(2)", "Command1", "Text1(3)", "Text1(4)", "Option1", "Command2",
-                                   "Picture1", "Text1(0)"}));
+                                   "Picture1", "buying_panel", "Text1(0)"}));
 }
 
 void Main_form_test::keeps_the_options_one_group()
@@ -483,6 +487,41 @@ void Main_form_test::calculates_shows_and_draws()
         QCOMPARE(pixel(image, axis), foreground);
     for (const QPoint empty : {QPoint(50, 500), QPoint(400, 340), QPoint(1500, 650), QPoint(800, 700)})
         QCOMPARE(pixel(image, empty), background);
+}
+
+// "Cosa comprare": filled by a press that succeeds, emptied by one that
+// fails, selectable, and never inside the design's area: below it in a
+// window too narrow for both, beside it in one wide enough.
+void Main_form_test::shows_what_to_buy_outside_the_design()
+{
+    auto *panel = control<QLabel>(QStringLiteral("buying_panel"));
+    const QRect design_area(QPoint(0, 0), design_size);
+    QVERIFY(panel->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(!panel->text().contains(QStringLiteral("uF")));
+
+    fill("12", "1", "10");
+    QCOMPARE(press(calcola()), QString());
+    QVERIFY(panel->text().contains(QStringLiteral("Per 12 V, 1 A, 10 % di ondulazione, 50 Hz:")));
+    QVERIFY(panel->text().contains(QStringLiteral("10000 uF (E12)")));
+    QVERIFY(!panel->geometry().intersects(design_area));
+
+    for (const QSize size : {QSize(900, 600), QSize(2400, 900)}) {
+        form->showNormal();
+        form->resize(size);
+        QTRY_COMPARE(form->size(), size);
+        const QRect place = panel->geometry();
+        QVERIFY(!place.intersects(design_area));
+        const bool beside = size.width() >= design_size.width() + place.width() + 2 * design::buying_panel::gap;
+        QCOMPARE(place.left() >= design_size.width(), beside);
+        QCOMPARE(place.top() >= design_size.height(), !beside);
+    }
+
+    type(1, "uno");
+    QVERIFY(!press(calcola()).isEmpty());
+    QVERIFY(!panel->text().contains(QStringLiteral("Per 12 V")));
+    fill("12", "7", "10");
+    QCOMPARE(press(calcola()), QString());
+    QVERIFY(panel->text().contains(QStringLiteral("Nessun consiglio: oltre 6 A")));
 }
 
 void Main_form_test::sixty_hertz_changes_only_the_capacitance()
@@ -734,26 +773,31 @@ void Main_form_test::scrolls_only_when_the_design_does_not_fit()
     const auto scrolls = [&] {
         return form->horizontalScrollBar()->isVisible() || form->verticalScrollBar()->isVisible();
     };
-    const bool fits = form->width() >= design_size.width() && form->height() >= design_size.height();
+    // The design and "Cosa comprare", beside it or below it.
+    const QSize whole = form->widget()->minimumSize();
+    QVERIFY(whole.width() >= design_size.width() && whole.height() >= design_size.height());
+    const bool fits = form->width() >= whole.width() && form->height() >= whole.height();
     // The scroll bars come and go once the window has settled at its size.
     QTRY_COMPARE(scrolls(), !fits);
     if (fits)  // the client area is the window's, as designed
         QCOMPARE(form->widget()->geometry(), form->rect());
 
-    // The restored window scrolls over the whole design.
+    // The restored window scrolls over the whole design and the panel.
     form->showNormal();
     QTRY_COMPARE(form->size(), QSize(312, 213));
     QTRY_VERIFY(scrolls());
-    QCOMPARE(form->horizontalScrollBar()->maximum() + form->viewport()->width(), design_size.width());
-    QCOMPARE(form->verticalScrollBar()->maximum() + form->viewport()->height(), design_size.height());
+    const QSize restored_whole = form->widget()->minimumSize();
+    QCOMPARE(form->horizontalScrollBar()->maximum() + form->viewport()->width(), restored_whole.width());
+    QCOMPARE(form->verticalScrollBar()->maximum() + form->viewport()->height(), restored_whole.height());
 }
 
 // Restored to maximized, the window's first frame at its new size already
 // shows the whole design, with no scroll bars left over from the small size.
 void Main_form_test::paints_no_frame_with_scroll_bars_it_no_longer_needs()
 {
-    if (form->width() < design_size.width() || form->height() < design_size.height())
-        QSKIP("the maximized window is smaller than the design: it scrolls");
+    const QSize whole = form->widget()->minimumSize();
+    if (form->width() < whole.width() || form->height() < whole.height())
+        QSKIP("the maximized window is smaller than the design and its panel: it scrolls");
     const auto scrolls = [&] {
         return form->horizontalScrollBar()->isVisible() || form->verticalScrollBar()->isVisible();
     };
@@ -771,7 +815,8 @@ void Main_form_test::paints_no_frame_with_scroll_bars_it_no_longer_needs()
         }
     } watcher;
     watcher.stale = [&] {
-        return form->width() >= design_size.width() && form->height() >= design_size.height() && scrolls();
+        const QSize needed = form->widget()->minimumSize();
+        return form->width() >= needed.width() && form->height() >= needed.height() && scrolls();
     };
     form->widget()->installEventFilter(&watcher);
     form->showMaximized();
