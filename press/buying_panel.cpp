@@ -14,12 +14,12 @@ constexpr double microfarads_per_farad = 1e6;
 
 std::string microfarads(double farads)
 {
-    return three_digits(farads * microfarads_per_farad, Rounding::up) + " uF";
+    return three_digits(farads * microfarads_per_farad, Rounding::up) + "\u00A0uF";
 }
 
 std::string at_least(double value) { return three_digits(value, Rounding::up); }
 
-std::string percent(double fraction) { return fmt::format("{:g} %", fraction * 100); }
+std::string percent(double fraction) { return fmt::format("{:g}\u00A0%", fraction * 100); }
 
 } // namespace
 
@@ -46,7 +46,7 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
 {
     namespace words = design::buying_panel;
     Buying_panel panel;
-    panel.inputs = fmt::format("Per {:g} V, {:g} A, {:g} % di ondulazione, {} Hz:", inputs.dc_voltage,
+    panel.inputs = fmt::format("Per {:g}\u00A0V, {:g}\u00A0A, {:g}\u00A0% di ondulazione, {}\u00A0Hz:", inputs.dc_voltage,
                                inputs.load_current, inputs.ripple_percent,
                                inputs.frequency == Mains_frequency::hz_50 ? 50 : 60);
     if (!outcome.parts) {
@@ -56,29 +56,29 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
     const supply::Parts_to_buy &p = *outcome.parts;
     const std::string hertz = inputs.frequency == Mains_frequency::hz_50 ? "100" : "120";
     const std::string rated_volts =
-        p.capacitor_rated_volts > 0 ? fmt::format("{:g} V", p.capacitor_rated_volts) : std::string("oltre 630 V");
+        p.capacitor_rated_volts > 0 ? fmt::format("{:g}\u00A0V", p.capacitor_rated_volts) : std::string("oltre 630\u00A0V");
     std::array<std::string, words::row_count> values;
     values[words::capacitor] = microfarads(p.capacitor_e12_farads) + " (E12), almeno " +
-                               microfarads(p.capacitor_nominal_farads) + " nominali (-20 %)";
+                               microfarads(p.capacitor_nominal_farads) + " nominali (-20\u00A0%)";
     values[words::capacitor_voltage] =
-        rated_volts + " (fino a " + at_least(p.capacitor_working_volts) + " V a vuoto)";
-    values[words::capacitor_ripple] = at_least(p.capacitor_ripple_amperes) + " A eff. a " + hertz + " Hz";
+        rated_volts + " (fino a " + at_least(p.capacitor_working_volts) + "\u00A0V a vuoto)";
+    values[words::capacitor_ripple] = at_least(p.capacitor_ripple_amperes) + "\u00A0A eff. a " + hertz + "\u00A0Hz";
     values[words::regulator_capacitor] = microfarads(p.regulator_e12_farads) + " (E12), almeno " +
                                          microfarads(p.regulator_nominal_farads) + " nominali";
-    values[words::diode_mean] = at_least(p.diode_mean_amperes) + " A ciascuno";
-    values[words::diode_peak] = at_least(p.diode_peak_amperes) + " A";
-    values[words::diode_surge] = at_least(p.diode_surge_amperes) + " A (IFSM)";
-    values[words::diode_reverse] = "almeno " + at_least(p.diode_reverse_volts) + " V";
-    values[words::transformer] = at_least(p.transformer_volts) + " Veff a pieno carico (Veff calcolata: " +
+    values[words::diode_mean] = at_least(p.diode_mean_amperes) + "\u00A0A ciascuno";
+    values[words::diode_peak] = at_least(p.diode_peak_amperes) + "\u00A0A";
+    values[words::diode_surge] = at_least(p.diode_surge_amperes) + "\u00A0A (IFSM)";
+    values[words::diode_reverse] = "almeno " + at_least(p.diode_reverse_volts) + "\u00A0V";
+    values[words::transformer] = at_least(p.transformer_volts) + "\u00A0Veff a pieno carico (Veff calcolata: " +
                                  three_digits(result.secondary_voltage) + ")";
     values[words::transformer_current] =
-        at_least(p.transformer_amperes) + " A eff., " + at_least(p.transformer_va) + " VA";
+        at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
     values[words::regulation] = percent(supply::assumed_regulation) + " (da " +
                                 percent(supply::assumed_regulation / 2) + " a " +
                                 percent(supply::assumed_regulation * 2) + "), rete +/-" +
                                 percent(supply::mains_tolerance);
     const auto load_volts = [](double lowest, double mean) {
-        return "minima " + three_digits(lowest, Rounding::down) + " V, media " + three_digits(mean) + " V";
+        return "minima " + three_digits(lowest, Rounding::down) + "\u00A0V, media " + three_digits(mean) + "\u00A0V";
     };
     values[words::resistor_load] = load_volts(p.resistor_min_volts, p.resistor_mean_volts);
     values[words::regulator_load] = load_volts(p.regulator_min_volts, p.regulator_mean_volts);

@@ -3,7 +3,9 @@
 
 // The texts of "Cosa comprare" for one successful press: the inputs they
 // describe, then a label and a value a row, or one notice where the
-// circuit's models stop meaning anything.
+// circuit's models stop meaning anything. A no-break space (U+00A0) joins
+// each number to its unit, so that a narrow panel never puts a unit on a
+// line of its own.
 
 #include "filter.h"
 #include "parts_to_buy.h"

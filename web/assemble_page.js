@@ -105,6 +105,7 @@ const width = extent.right - extent.left + 1;
 const height = extent.bottom - extent.top + 1;
 body.push(`<canvas id="diagram" width="${width}" height="${height}" aria-hidden="true"></canvas>`);
 const framesDone = new Set();
+const { buyingPanel } = design;
 for (const name of design.tabOrder) {
     const control = byName.get(name);
     if (!control.parent) {
@@ -116,6 +117,10 @@ for (const name of design.tabOrder) {
         body.push(`<fieldset id="${html(frame.name)}" class="frame"><legend>${html(frame.caption)}</legend>${options.join('')}</fieldset>`);
     }
 }
+// "Cosa comprare", after the design's last stop; the page's script fills it.
+body.push(`<section id="buying" tabindex="0" aria-label="${html(buyingPanel.accessibleName)}">`
+    + `<h2>${html(buyingPanel.title)}</h2><p id="buying_inputs"></p><p id="buying_notice"></p>`
+    + '<table id="buying_rows"></table></section>');
 
 // Where the design's width does not fit, the controls go down the page in
 // the design's tab order, so that the focus moves down it too, each row's
@@ -139,7 +144,7 @@ for (const name of design.tabOrder) {
         const [prompt, unit] = ['prompt', 'unit'].map((role) => withRole(role, control.row));
         controlRows.push([prompt, prompt], [name, unit]);
         if (name === lastResult)
-            controlRows.push(['diagram', 'diagram']);
+            controlRows.push(['diagram', 'diagram'], ['buying', 'buying']);
     } else if (control.parent) {
         if (!framesPlaced.has(control.parent))
             controlRows.push([control.parent, control.parent]);
@@ -155,24 +160,37 @@ const areas = (rows) => rows.map((cells) => `"${cells.map((name) => (name === '.
 const oneColumnAreas = areas(controlRows.map(([left, right]) => [left, right, left === right ? left : '.']));
 // Two columns: the schematic beside the rows up to "Calcola", the diagram
 // beside the rest.
-const besideControls = controlRows.filter(([left]) => left !== 'diagram' && left !== picture.name);
+// "Cosa comprare" across both, below them.
+const besideControls = controlRows.filter(([left]) => !['diagram', 'buying', picture.name].includes(left));
 const calcolaRow = besideControls.findIndex(([left]) => left === withRole('calcola'));
-const twoColumnAreas = areas(besideControls.map(([left, right], row) =>
-    [row < calcolaRow ? picture.name : 'diagram', left, right]));
+const twoColumnAreas = areas([...besideControls.map(([left, right], row) =>
+    [row < calcolaRow ? picture.name : 'diagram', left, right]), ['buying', 'buying', 'buying']]);
 // The page's sheet names these conditions as custom media queries.
 const narrowerThanTheDesign = `(max-width: ${design.clientSize.width - 0.02}px)`;
 const twoColumnsAtLeast = 700;
 const tooNarrowForTwoColumns = `(max-width: ${twoColumnsAtLeast - 0.02}px)`;
 const compactStyles = `@media ${narrowerThanTheDesign} {
 #Main_form { grid-template-areas: ${twoColumnAreas}; }
-${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram']
+${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram', 'buying']
         .map((name) => `${selector(name)} { grid-area: ${gridArea(name)}; }`).join('\n')}
 #Main_form #diagram { max-width: ${width}px; aspect-ratio: ${width} / ${height}; }
 #Main_form .image_box { max-width: ${picture.width}px; aspect-ratio: ${picture.width} / ${picture.height}; }
 #Main_form .image_box img { width: ${(100 * pictureWidth / picture.width).toFixed(4)}%; }
+#Main_form #buying { font-size: ${byName.get(withRole('prompt', 'voltage')).font.points}pt; }
 }
 @media ${tooNarrowForTwoColumns} {
 #Main_form { grid-template-areas: ${oneColumnAreas}; }
+}
+`;
+
+// "Cosa comprare" beside the design where the page is wide enough for both,
+// below it otherwise, in the width it takes at its font.
+const buyingWidth = 480;
+const { gap } = buyingPanel;
+const buyingStyles = `#buying { left: ${design.clientSize.width + gap}px; top: ${gap}px; width: ${buyingWidth}px; `
+    + `font-family: "${buyingPanel.font.family}", "${buyingPanel.font.standIn}"; font-size: ${buyingPanel.font.points}pt; }
+@media (max-width: ${design.clientSize.width + 2 * gap + buyingWidth - 0.02}px) {
+#buying { left: ${gap}px; top: ${design.clientSize.height + gap}px; }
 }
 `;
 
@@ -182,6 +200,7 @@ const styles = designStyles
     + `#Main_form { width: ${design.clientSize.width}px; height: ${design.clientSize.height}px; }\n`
     + `#diagram { left: ${extent.left}px; top: ${extent.top}px; width: ${width}px; height: ${height}px; }\n`
     + design.controls.map(style).join('')
+    + buyingStyles
     + fs.readFileSync(pageStyle, 'utf8').replaceAll('(--narrower-than-the-design)', narrowerThanTheDesign)
         .replaceAll('(--too-narrow-for-two-columns)', tooNarrowForTwoColumns)
     + compactStyles;

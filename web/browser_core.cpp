@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -99,6 +100,19 @@ EMSCRIPTEN_KEEPALIVE const char *unreadable_field()
     if (!outcome.failure || !outcome.failure->unreadable_field)
         return "";
     return design::field_names[*outcome.failure->unreadable_field].data();
+}
+
+// "Cosa comprare" after the last press, in lines: the inputs it describes,
+// the notice, then a label and a value a line, apart by a tab; all empty
+// after a failure.
+EMSCRIPTEN_KEEPALIVE const char *buying_panel_text()
+{
+    static std::string text;
+    const Buying_panel &panel = outcome.buying;
+    text = panel.inputs + "\n" + panel.notice;
+    for (const auto &[label, value] : panel.rows)
+        text += "\n" + label + "\t" + value;
+    return text.c_str();
 }
 
 // Every diagram drawn so far, as RGBA at `width` x `height` device pixels,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes the window's design as JSON, for the page to be built from it:
 // run by Node at build time.
+#include "buying_panel_design.h"
 #include "main_form_design.h"
 
 #include <cstdio>
@@ -66,6 +67,12 @@ std::string_view desktop_colour_name(design::Desktop_colour colour)
 }
 
 // Places in pixels, as the Qt window takes them.
+std::string font(const design::Font &font)
+{
+    return "{\"family\": " + quoted(font.family) + ", \"standIn\": " + quoted(font.stand_in)
+           + ", \"points\": " + std::to_string(font.points) + "}";
+}
+
 std::string control(const design::Control &control)
 {
     const auto pixels = [](int twips) { return std::to_string(design::pixels(twips)); };
@@ -77,8 +84,7 @@ std::string control(const design::Control &control)
             + ", \"left\": " + pixels(control.place.left) + ", \"top\": " + pixels(control.place.top)
             + ", \"width\": " + pixels(control.place.width) + ", \"height\": " + pixels(control.place.height);
     if (!control.font.family.empty())
-        json += ", \"font\": {\"family\": " + quoted(control.font.family) + ", \"standIn\": "
-                + quoted(control.font.stand_in) + ", \"points\": " + std::to_string(control.font.points) + "}";
+        json += ", \"font\": " + font(control.font);
     if (control.background)
         json += ", \"background\": " + colour(*control.background);
     return json + ", \"accessibleName\": " + quoted(control.accessible_name)
@@ -116,6 +122,10 @@ int main()
             + quoted(design::program_ended) + ", \"titleOnceEnded\": " + quoted(design::title_once_ended)
             + ", \"description\": " + quoted(design::page_description) + "},\n";
 
+    namespace panel = design::buying_panel;
+    json += "\"buyingPanel\": {\"title\": " + quoted(panel::title) + ", \"accessibleName\": "
+            + quoted(panel::accessible_name) + ", \"gap\": " + std::to_string(panel::gap) + ", \"font\": "
+            + font(panel::font) + "},\n";
     json += "\"controls\": [\n";
     for (const design::Control &each : design::controls)
         json += (&each == design::controls.data() ? "" : ",\n") + control(each);

@@ -141,6 +141,26 @@
         failure.showModal();
     }
 
+    // "Cosa comprare" as the last press left it: the inputs it describes,
+    // then a row a label and a value, or the reason there are none; after a
+    // failure nothing but its title.
+    function showBuying(instance) {
+        const [inputs, notice, ...rows] = instance.UTF8ToString(instance._buying_panel_text()).split('\n');
+        byId('buying_inputs').textContent = inputs;
+        byId('buying_notice').textContent = notice;
+        byId('buying_rows').replaceChildren(...rows.map((row) => {
+            const line = document.createElement('tr');
+            const [label, value] = row.split('\t');
+            const header = document.createElement('th');
+            header.scope = 'row';
+            header.textContent = label;
+            const cell = document.createElement('td');
+            cell.textContent = value;
+            line.append(header, cell);
+            return line;
+        }));
+    }
+
     // While a press waits for the core (on the page's first press, the core
     // may still be compiling) the window is busy.
     async function calcola() {
@@ -154,6 +174,7 @@
         // Texts and drawing are shown in one go: the browser paints them together.
         drawn = instance;
         showDiagram();
+        showBuying(instance);
         if (ready) {
             const results = [[field('capacitance'), instance._capacitance_text()],
                 [field('secondary_voltage'), instance._secondary_text()]];

@@ -96,17 +96,17 @@ TEST(PressCalcola, ReportsTheSeparatorTheUserShouldType)
 TEST(PressCalcola, FillsWhatToBuyOnSuccessAndEmptiesItOnFailure)
 {
     const Calcola_outcome sized = press("12", "1", "10");
-    EXPECT_EQ(sized.buying.inputs, "Per 12 V, 1 A, 10 % di ondulazione, 50 Hz:");
+    EXPECT_EQ(sized.buying.inputs, "Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:");
     ASSERT_EQ(sized.buying.rows.size(), 13u);
     EXPECT_EQ(sized.buying.rows[0].first, "Condensatore");
-    EXPECT_EQ(sized.buying.rows[0].second, "10000 uF (E12), almeno 8468 uF nominali (-20 %)");
+    EXPECT_EQ(sized.buying.rows[0].second, "10000\u00A0uF (E12), almeno 8468\u00A0uF nominali (-20\u00A0%)");
     EXPECT_TRUE(sized.buying.notice.empty());
     // The panel's numbers take a point whatever the user's separator, as
     // the results do.
     const Calcola_outcome with_point = press("12", "1", "10", true, ".");
     EXPECT_EQ(with_point.buying.rows, sized.buying.rows);
 
-    EXPECT_EQ(sized.buying.rows[8].second, "10.5 Veff a pieno carico (Veff calcolata: 9.52)");
+    EXPECT_EQ(sized.buying.rows[8].second, "10.5\u00A0Veff a pieno carico (Veff calcolata: 9.52)");
     EXPECT_TRUE(press("12", "x", "10").buying.empty());
     const Calcola_outcome too_much = press("12", "7", "10");
     EXPECT_TRUE(too_much.buying.rows.empty());

@@ -166,12 +166,42 @@ test('opens with its title, the focus in the voltage field, and goes round in th
         assert.equal(await value(page, index), ' ');
     assert.equal(await page.$eval(`${byId('Option1')} input`, (input) => input.checked), true);
     const visited = [];
-    for (let stop = 0; stop < 8; ++stop) {
+    for (let stop = 0; stop < 9; ++stop) {
         await page.keyboard.press('Tab');
         visited.push(await activeName(page));
     }
+    // "Cosa comprare" after the design's last stop.
     assert.deepEqual(visited, ['Text1(1)', 'Text1(2)', 'Command1', 'Text1(3)', 'Text1(4)', 'Option1', 'Command2',
-        'Picture1']);
+        'Picture1', 'buying']);
+});
+
+test('shows what to buy beside the design where the page is wide enough, below it otherwise, leaving the design\'s pixels as they are', async () => {
+    const design = { x: 0, y: 0, width: 1351, height: 661 };
+    for (const [width, beside] of [[1920, true], [1400, false]]) {
+        const page = await openPage({ width, height: 1000 });
+        await fill(page, '12', '1', '10');
+        assert.equal(await calcola(page), null);
+        const place = await page.$eval('#buying', (section) => section.getBoundingClientRect().toJSON());
+        assert.equal(place.left >= design.width, beside, `at ${width} px from ${place.left}`);
+        assert.equal(place.top >= design.height, !beside, `at ${width} px from ${place.top}`);
+        const text = await page.$eval('#buying', (section) => section.innerText);
+        assert.match(text, /Per 12\sV, 1\sA, 10\s% di ondulazione, 50\sHz:/);
+        assert.match(text, /Condensatore\s+10000\suF \(E12\), almeno 8468\suF nominali \(-20\s%\)/);
+        const shown = await page.screenshot({ clip: design });
+        await page.$eval('#buying', (section) => { section.style.display = 'none'; });
+        assert.ok(shown.equals(await page.screenshot({ clip: design })), `the design's pixels at ${width} px`);
+        await page.$eval('#buying', (section) => { section.style.display = ''; });
+
+        // A failure empties it; a current beyond the diodes' models says so.
+        await fill(page, '12', 'uno', '10');
+        assert.notEqual(await calcola(page), null);
+        assert.doesNotMatch(await page.$eval('#buying', (section) => section.innerText), /Per 12|uF/);
+        await page.click('#failure_ok');
+        await fill(page, '12', '7', '10');
+        assert.equal(await calcola(page), null);
+        assert.match(await page.$eval('#buying', (section) => section.innerText), /Nessun consiglio: oltre 6 A/);
+        await page.close();
+    }
 });
 
 test('names its controls for screen readers as the desktop does', async () => {
@@ -421,6 +451,14 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
         assert.equal(await pressDone(page), null);
         assert.equal(await value(page, 3), ' 6773.84');
         assert.equal(await value(page, 4), ' 9.52');
+        // "Cosa comprare", filled, below the diagram and within the width.
+        const [buying, diagramBottom] = await page.evaluate(() => [
+            document.getElementById('buying').getBoundingClientRect().toJSON(),
+            document.getElementById('diagram').getBoundingClientRect().bottom]);
+        assert.ok(buying.left >= 0 && buying.right <= width, `"Cosa comprare" from ${buying.left} to ${buying.right}`);
+        assert.ok(buying.top >= diagramBottom, '"Cosa comprare" below the diagram');
+        assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), width);
+        assert.match(await page.$eval('#buying', (section) => section.textContent), /10000\suF \(E12\)/);
         // The diagram, scaled to the width, on screen once scrolled to, with
         // its red curve drawn in pure red.
         const diagram = await page.$eval('#diagram', (canvas) => {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Everything a press of "Calcola" shows for many generated inputs, one line
 // each: the results, their bits and texts, or the failure with its report,
-// and a digest of the segments drawn and of their pixels. Built for the
+// a digest of the segments drawn and of their pixels, and "Cosa comprare"
+// whole. Built for the
 // desktop and for WebAssembly, both must write the same bytes.
 //
 // usage: core_outputs [COUNT]
@@ -87,8 +88,18 @@ int main(int argc, char **argv)
         std::string texts[3];
         texts[voltage] = field_text(separator);
         texts[current] = field_text(separator);
-        // The ripple mostly between 0 and 100 percent, where diagrams are drawn.
-        if (below(3)) {
+        // One input in four where "Cosa comprare" has figures: up to 999 V,
+        // below 6 A, 0.1 to 60 %; otherwise anything.
+        if (below(4) == 0) {
+            texts[voltage] = std::to_string(1 + below(999));
+            texts[current] = std::to_string(below(6));
+            texts[current] += separator;
+            texts[current] += digits(3);
+            texts[ripple] = std::to_string(below(60));
+            texts[ripple] += separator;
+            texts[ripple] += digits(2);
+        } else if (below(3)) {
+            // The ripple mostly between 0 and 100 percent, where diagrams are drawn.
             texts[ripple] = std::to_string(below(100));
             texts[ripple] += separator;
             texts[ripple] += digits(3);
@@ -119,6 +130,10 @@ int main(int argc, char **argv)
             for_each_pixel(segment, [&](int x, int y) { pixels.add(x * 4096 + y); });
         }
         line += std::to_string(segments.value) + " " + std::to_string(pixels.value);
+        line += " {" + outcome.buying.inputs + "|" + outcome.buying.notice;
+        for (const auto &[label, value] : outcome.buying.rows)
+            line += "|" + label + ": " + value;
+        line += "}";
         std::puts(line.c_str());
     }
 }
