@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Presses "Calcola" with arbitrary field texts. Every input must end either
-// in two result texts and a diagram, or in one of the four run-time errors:
-// never in a crash, a sanitizer report, another exception, or a number read
-// differently from what the text says.
+// in two result texts, a diagram and "Cosa comprare" (its figures or the
+// reason for none), or in one of the four run-time errors with the panel
+// empty: never in a crash, a sanitizer report, another exception, a press
+// slower than the run's -timeout, or a number read differently from what
+// the text says.
 //
 // Input: one byte choosing the separator (bit 0: comma) and the frequency
 // (bit 1: 60 Hz), then the voltage, current and ripple texts, one per line.
@@ -78,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (outcome.result) {
         require_result_text(outcome.result->capacitance_text);
         require_result_text(outcome.result->secondary_text);
+        require(!outcome.buying.empty() && outcome.buying.rows.empty() != outcome.buying.notice.empty());
     } else {
+        require(outcome.buying.empty());
         const auto kind = outcome.failure->kind;
         require(kind == Error_kind::type_mismatch || kind == Error_kind::division_by_zero ||
                 kind == Error_kind::overflow || kind == Error_kind::invalid_argument);
