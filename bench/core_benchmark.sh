@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# One press of "Calcola" with the reproducible log, atan, sin and pow the
-# program uses, against the same press with the platform's own functions:
-# medians on the desktop (Google Benchmark, CPU time) and under Node (the
-# core compiled to WebAssembly), and their ratios.
+# One press of "Calcola" with the reproducible functions the program uses,
+# against the same press with the platform's own: medians on the desktop
+# (Google Benchmark, CPU time) and their ratio. Then a grid of supplies,
+# timed press by press on the desktop and under Node (the core compiled to
+# WebAssembly).
 #
 # usage: bench/core_benchmark.sh   (after cmake --workflow --preset default and --preset web)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --build --preset default --target core_benchmark core_benchmark_platform_math >/dev/null
-cmake --build --preset web --target press_timing press_timing_platform_math >/dev/null
+cmake --build --preset default --target core_benchmark core_benchmark_platform_math press_timing >/dev/null
+cmake --build --preset web --target press_timing >/dev/null
 
 desktop_median() {
     "build/bench/$1" --benchmark_repetitions=21 --benchmark_report_aggregates_only=true --benchmark_format=csv \
@@ -22,6 +23,9 @@ reproducible=$(desktop_median core_benchmark)
 platform=$(desktop_median core_benchmark_platform_math)
 echo "desktop: press $reproducible ns, with the platform's functions $platform ns: ratio $(ratio "$reproducible" "$platform")"
 
-reproducible=$(node build-web/bench/press_timing.js)
-platform=$(node build-web/bench/press_timing_platform_math.js)
-echo "Node:    press $reproducible ns, with the platform's functions $platform ns: ratio $(ratio "$reproducible" "$platform")"
+# Every supply of a grid, "Cosa comprare" included: the median and the
+# longest press, in microseconds.
+read -r median longest < <(build/bench/press_timing)
+echo "desktop, over the grid: press median $median us, longest $longest us"
+read -r median longest < <(node build-web/bench/press_timing.js)
+echo "Node,    over the grid: press median $median us, longest $longest us"

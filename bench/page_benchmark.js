@@ -5,7 +5,8 @@
 // painted once the focus is in the voltage field, or on the button), and
 // for the page to its first press answered ("Calcola" clicked as soon as it
 // is ready); at full speed and with the processor slowed four times, as on
-// a slow phone; then one "Calcola" with its drawing. Medians.
+// a slow phone; then "Calcola" with its drawing and "Cosa comprare" over a
+// grid of supplies. Medians, and the longest press.
 //
 // usage: node page_benchmark.js PAGE [LOADS]
 'use strict';
@@ -77,16 +78,27 @@ async function loadToReady(browser, file, slowdown) {
     return times;
 }
 
-// One press after another, each timed from the click to the results and
-// the drawing shown (the window no longer busy).
+// One press after another, for every supply of a grid (5 to 300 V, 0.1 to
+// 5 A, 1 to 40 %, 50 and 60 Hz) in turn, each timed from the click to the
+// results, the drawing and "Cosa comprare" shown (the window no longer busy).
 async function presses(browser, count) {
     const tab = await browser.newPage();
     await tab.goto(`file://${page}`, { waitUntil: 'load' });
-    for (const [index, text] of ['12', '1', '10'].entries())
-        await tab.$eval(`[id="Text1(${index})"]`, (input, value) => { input.value = value; }, text);
     return tab.evaluate(async (count) => {
         const form = document.getElementById('Main_form');
         const button = document.getElementById('Command1');
+        const grid = [];
+        for (const volts of ['5', '12', '48', '300'])
+            for (const amperes of ['0,1', '1', '5'])
+                for (const ripple of ['1', '5', '10', '20', '40'])
+                    for (const hertz of ['Option1', 'Option2'])
+                        grid.push([volts, amperes, ripple, hertz]);
+        const set = ([volts, amperes, ripple, hertz]) => {
+            for (const [index, text] of [volts, amperes, ripple].entries())
+                document.getElementById(`Text1(${index})`).value = text;
+            document.querySelector(`[id="${hertz}"] input`).checked = true;
+        };
+        set(grid[0]);
         const pressed = () => new Promise((resolve) => {
             const watch = new MutationObserver(() => {
                 if (!form.hasAttribute('aria-busy')) {
@@ -99,6 +111,7 @@ async function presses(browser, count) {
         await (async () => { const done = pressed(); button.click(); await done; })();  // the core compiled
         const times = [];
         for (let press = 0; press < count; ++press) {
+            set(grid[press % grid.length]);
             const done = pressed();
             const start = performance.now();
             button.click();
@@ -137,7 +150,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
             + `its first press answered ${median(answered).toFixed(1)} ms (ratio ${(median(answered) / empty).toFixed(2)})`);
     }
 
-    const times = await presses(browser, 200);
-    console.log(`one "Calcola" with its drawing, median of ${times.length}: ${median(times).toFixed(3)} ms`);
+    const times = await presses(browser, 240);
+    console.log(`one "Calcola" with its drawing and "Cosa comprare", over a grid of supplies, median of `
+        + `${times.length}: ${median(times).toFixed(3)} ms, longest ${Math.max(...times).toFixed(3)} ms`);
     await browser.close();
 })();
