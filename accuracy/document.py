@@ -2,7 +2,8 @@
 """docs/accuracy.md and the README's summary of it, from the stored results.
 
 Every number in them comes from accuracy/results.csv and
-accuracy/convergence.csv, which simulate.py writes; nothing is typed by hand.
+accuracy/convergence.csv, which simulate.py writes, and accuracy/agreement.csv,
+which solver_agreement.py writes; nothing is typed by hand.
 
 usage: /usr/bin/python3 accuracy/document.py           writes both, and the plot docs/accuracy.png
        /usr/bin/python3 accuracy/document.py --check   fails if either differs from what it would write
@@ -21,6 +22,7 @@ from simulate import (BISECTION_TOLERANCE, CAPACITOR_TOLERANCE, MAINS_TOLERANCE,
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESULTS = os.path.join(ROOT, "accuracy", "results.csv")
 CONVERGENCE = os.path.join(ROOT, "accuracy", "convergence.csv")
+AGREEMENT = os.path.join(ROOT, "accuracy", "agreement.csv")
 DOCUMENT = os.path.join(ROOT, "docs", "accuracy.md")
 PLOT = os.path.join(ROOT, "docs", "accuracy.png")
 README = os.path.join(ROOT, "README.md")
@@ -207,6 +209,75 @@ load); "load current" is the current the load really draws.
 """
 
 
+def buying_panel(agreement):
+    table = "\n".join(f"| {row['figure']} | {row['largest_deviation_percent']} % | {row['tolerance_percent']} % |"
+                      for row in agreement)
+    return f"""## "Cosa comprare": the figures for one supply
+
+Beside the design, each successful press also answers what to buy for the
+supply just sized, in "Cosa comprare". The core (`supply/`) solves the same
+circuit as this study: the source behind a transformer's winding resistance,
+the four diodes (the two models above), the capacitor, and the load, as the
+resistor V / I and as a regulator that draws I. It finds the periodic steady
+state directly: shooting on the capacitor's voltage at the source's crest.
+One half period of second-order backward differences (Gear's method, as the
+simulation uses) maps that voltage onto the next crest's, and a secant
+iteration settles it in a handful of half periods, where stepping from
+switch-on would take hundreds with a large capacitor. The switch-on surge is
+the current the winding and the diodes let through at the crest into an
+empty capacitor.
+
+Every rating holds for what a bought supply may be:
+
+- the capacitor is bought at the nominal value from which −20 % is still
+  the capacitance shown, rounded up to the E12 series (IEC 60063), and may
+  then be anything from −20 % to +20 % of that value, which covers 1 to 1.5
+  times the value shown;
+- the transformer is the one from which the resistive load reaches the typed
+  voltage at its crest through the diodes, rated for the secondary RMS
+  current it then carries. It is assumed to lose {pct(REGULATION)} of its voltage at full
+  load, and may lose anything from half to twice that;
+- the mains may run 10 % below or above its voltage.
+
+Peaks, RMS currents and the surge come from the stiff end at the highest
+mains with the largest capacitor, for either load; the lowest load voltages
+from the soft end at the lowest mains with the smallest capacitor; the
+voltage ratings from the soft end's open-circuit crest at the highest mains.
+The regulator's capacitance is the smallest that holds the asked ripple at
+the lowest mains at both ends. The rated voltage to buy is the next one the
+makers' part numbers code (0J 6.3 V, 1A 10 V, 1C 16 V, 1E 25 V, 1V 35 V,
+1H 50 V, 1J 63 V, 1K 80 V, 2A 100 V, 2C 160 V, 2D 200 V, 2E 250 V, 2V
+350 V, 2G 400 V, 2W 450 V, 2H 500 V, 2J 630 V). A figure to buy at least is
+rounded up at its third digit, a lowest load voltage down.
+
+The panel assumes one regulation for every transformer: no table of
+regulation by volt-amperes for a common transformer series was found in a
+source this project can cite. Small transformers lose more: below 30 VA,
+"20-30% loss no load to full load" (MPJA, *Power Transformers*,
+https://www.mpja.com/Transformers-Power/products/45/). Behind one of those
+the load gets less than the lowest voltage shown: choose a transformer with
+voltage to spare.
+
+Where the models stop meaning anything (an input at or below zero, more than
+6 A, more reverse voltage than the diodes' 1000 V, a ripple no capacitance
+gives a regulator, a solve that does not settle) the panel says so instead.
+
+`accuracy/solver_agreement.py` builds the circuits the panel rates for, on
+supplies off the grid above (9 V 0.3 A 7 %, 24 V 2.5 A 15 % at 60 Hz,
+150 V 0.05 A 3 %, 6.5 V 4 A 25 % at 60 Hz, 36 V 0.7 A 4 %), as netlists
+for ngspice, and compares every figure; a test of the suite runs it. The
+steady states are simulated with the diodes' models whole, the switch-on
+without the charge their conduction stores (TT), which at a switch-on from
+zero in one step adds a spike of a microsecond or two, as high as the
+simulator's first step is short: nothing a surge rating over a half period
+of the mains measures. The largest deviation over those supplies:
+
+| Figure | Largest deviation from ngspice | Tolerance |
+|---|---|---|
+{table}
+"""
+
+
 # What the tables show of each row: a name, the figure, and its digits.
 MEASURES = {name: (figure, digits) for name, figure, digits in [
     ("simulated ripple / asked ripple", lambda r: ratio(r, "program_ripple_percent", "ripple_percent"), 2),
@@ -330,6 +401,7 @@ resistor R = V / I the program's picture assumes, and a load that draws the
 typed current whatever its voltage, as a linear regulator's input does.
 
 {what_to_buy(f)}
+{buying_panel(f.agreement)}
 ![Simulated ripple over asked ripple, for both loads and the linear formula](accuracy.png)
 
 ## Method
@@ -431,7 +503,8 @@ need. Buy a capacitor of at least {1 / (1 - CAPACITOR_TOLERANCE):.2f} times the 
 a ripple current at 100 or 120 Hz of up to {high(f.capacitor_rms['transformers'], 1)} times the load current
 behind a transformer; the diodes, the transformer and the load voltage
 have figures of their own: see [docs/accuracy.md](docs/accuracy.md) for what
-to buy, the method and the tables.
+to buy, the method and the tables. For the supply just sized, "Cosa
+comprare" gives every rating, from the same circuit solved in the program.
 
 ![Simulated ripple over asked ripple](docs/accuracy.png)
 {SUMMARY_END}"""
@@ -485,6 +558,7 @@ def main(check=False):
     if not check:
         plot(rows)
     facts = Facts(rows, read(CONVERGENCE))
+    facts.agreement = read(AGREEMENT)
     written = {DOCUMENT: reflowed(document(facts)), README: readme_with(reflowed(summary(facts)))}
     stale = []
     for path, text in written.items():

@@ -13,12 +13,14 @@ switch-on without their stored charge (see without_stored_charge).
 A panel figure that must cover several circuits is held against the largest
 of them.
 
-usage: /usr/bin/python3 accuracy/solver_agreement.py BUILD_DIR [--table]
-Exits 1 on a figure out of tolerance; --table prints the agreement table of
-docs/accuracy.md.
+usage: /usr/bin/python3 accuracy/solver_agreement.py BUILD_DIR [--write]
+Exits 1 on a figure out of tolerance; --write stores the largest deviation
+of each figure in accuracy/agreement.csv, from which document.py writes the
+agreement table of docs/accuracy.md.
 """
 
 import concurrent.futures
+import csv
 import os
 import re
 import subprocess
@@ -27,6 +29,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import simulate  # noqa: E402
 
+AGREEMENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "agreement.csv")
 CASES = ((9, 0.3, 7, 50), (24, 2.5, 15, 60), (150, 0.05, 3, 50), (6.5, 4, 25, 60), (36, 0.7, 4, 50))
 TOLERANCES = {"ripple": 0.02, "volts": 0.005, "amperes": 0.03}
 
@@ -91,7 +94,7 @@ def comparisons(case, p, s):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--write"]):
         sys.exit(__doc__)
     tool = os.path.join(sys.argv[1], "accuracy", "parts_figures")
     worst = {}
@@ -104,10 +107,12 @@ def main():
             if abs(deviation) > TOLERANCES[kind]:
                 failed = True
                 print(f"{case} {figure}: panel {shown:.5g}, ngspice {simulated_value:.5g} ({100 * deviation:+.2f} %)")
-    if "--table" in sys.argv:
-        print("| Figure | Largest deviation from ngspice | Tolerance |\n|---|---|---|")
-        for figure, (deviation, kind) in worst.items():
-            print(f"| {figure} | {100 * deviation:.2f} % | {100 * TOLERANCES[kind]:g} % |")
+    if "--write" in sys.argv:
+        with open(AGREEMENT, "w", newline="") as out:
+            writer = csv.writer(out, lineterminator="\n")
+            writer.writerow(["figure", "largest_deviation_percent", "tolerance_percent"])
+            for figure, (deviation, kind) in worst.items():
+                writer.writerow([figure, f"{100 * deviation:.2f}", f"{100 * TOLERANCES[kind]:g}"])
     sys.exit(1 if failed else 0)
 
 
