@@ -275,6 +275,12 @@ of the mains measures. The largest deviation over those supplies:
 | Figure | Largest deviation from ngspice | Tolerance |
 |---|---|---|
 {table}
+
+The solver is also held to every circuit of the stored simulation above
+(`accuracy/tests/solver_against_results_test.cpp`), with the same tolerances;
+only behind the ideal source, which the panel never assumes, are the diodes'
+current pulses too narrow for its steps, and there its peak comes out
+higher than the simulator's, never lower.
 """
 
 
