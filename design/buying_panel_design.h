@@ -12,7 +12,6 @@
 namespace design::buying_panel {
 
 inline constexpr std::string_view title = "Cosa comprare";
-inline constexpr std::string_view accessible_name = "Cosa comprare: i valori dei componenti";
 
 // It stands outside the design's client area, this many pixels from it: to
 // its right where the window is wide enough, below it otherwise. It is

@@ -118,8 +118,8 @@ for (const name of design.tabOrder) {
     }
 }
 // "Cosa comprare", after the design's last stop; the page's script fills it.
-body.push(`<section id="buying" tabindex="0" aria-label="${html(buyingPanel.accessibleName)}">`
-    + `<h2>${html(buyingPanel.title)}</h2><p id="buying_inputs"></p><p id="buying_notice"></p>`
+body.push('<section id="buying" tabindex="0" aria-labelledby="buying_title">'
+    + `<h2 id="buying_title">${html(buyingPanel.title)}</h2><p id="buying_inputs"></p><p id="buying_notice"></p>`
     + '<table id="buying_rows"></table></section>');
 
 // Where the design's width does not fit, the controls go down the page in

@@ -123,9 +123,8 @@ int main()
             + ", \"description\": " + quoted(design::page_description) + "},\n";
 
     namespace panel = design::buying_panel;
-    json += "\"buyingPanel\": {\"title\": " + quoted(panel::title) + ", \"accessibleName\": "
-            + quoted(panel::accessible_name) + ", \"gap\": " + std::to_string(panel::gap) + ", \"font\": "
-            + font(panel::font) + "},\n";
+    json += "\"buyingPanel\": {\"title\": " + quoted(panel::title) + ", \"gap\": " + std::to_string(panel::gap)
+            + ", \"font\": " + font(panel::font) + "},\n";
     json += "\"controls\": [\n";
     for (const design::Control &each : design::controls)
         json += (&each == design::controls.data() ? "" : ",\n") + control(each);

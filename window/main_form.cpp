@@ -284,7 +284,6 @@ Main_form::Main_form(QWidget *parent)
 
     buying_panel = new QLabel(surface);
     buying_panel->setObjectName(QStringLiteral("buying_panel"));
-    buying_panel->setAccessibleName(text(design::buying_panel::accessible_name));
     buying_panel->setFont(desktop_font(design::buying_panel::font));
     buying_panel->setTextFormat(Qt::RichText);
     buying_panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

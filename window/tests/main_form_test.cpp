@@ -504,6 +504,16 @@ void Main_form_test::shows_what_to_buy_outside_the_design()
     QVERIFY(panel->text().contains(QString::fromUtf8("Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:")));
     QVERIFY(panel->text().contains(QString::fromUtf8("10000\u00A0uF (E12)")));
     QVERIFY(!panel->geometry().intersects(design_area));
+    // A screen reader reads the figures themselves.
+    const QString spoken = QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name);
+    QVERIFY2(spoken.contains(QStringLiteral("Cosa comprare")) && spoken.contains(QStringLiteral("Condensatore")) &&
+                 spoken.contains(QStringLiteral("10000")) && !spoken.contains(QLatin1Char('<')),
+             qPrintable(spoken));
+    // Nothing of the design's area changes with the panel beside it.
+    const QImage with_panel = form->widget()->grab(design_area).toImage();
+    panel->hide();
+    QCOMPARE(form->widget()->grab(design_area).toImage(), with_panel);
+    panel->show();
 
     for (const QSize size : {QSize(900, 600), QSize(2400, 900)}) {
         form->showNormal();
