@@ -14,10 +14,13 @@ namespace design::buying_panel {
 inline constexpr std::string_view title = "Cosa comprare";
 
 // It stands outside the design's client area, this many pixels from it: to
-// its right where the window is wide enough, below it otherwise. It is
-// written in the prompts' family, small enough for a maximized window of
-// 1920 pixels to hold it beside the design.
+// its right where the window is wide enough, below it otherwise. It keeps
+// one width, whatever it shows, so that it never moves between presses; a
+// value longer than its column goes on to a second line. It is written in
+// the prompts' family, small enough for a maximized window of 1920 pixels to
+// hold it beside the design.
 inline constexpr int gap = 16;
+inline constexpr int width = 480;
 inline constexpr Font font{prompt_font.family, prompt_font.stand_in, 9};
 
 // The rows, in the order shown.

@@ -184,9 +184,8 @@ ${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram', 'b
 `;
 
 // "Cosa comprare" beside the design where the page is wide enough for both,
-// below it otherwise, in the width it takes at its font.
-const buyingWidth = 480;
-const { gap } = buyingPanel;
+// below it otherwise, in the design's width for it.
+const { gap, width: buyingWidth } = buyingPanel;
 const buyingStyles = `#buying { left: ${design.clientSize.width + gap}px; top: ${gap}px; width: ${buyingWidth}px; `
     + `font-family: "${buyingPanel.font.family}", "${buyingPanel.font.standIn}"; font-size: ${buyingPanel.font.points}pt; }
 @media (max-width: ${design.clientSize.width + 2 * gap + buyingWidth - 0.02}px) {

@@ -124,7 +124,7 @@ int main()
 
     namespace panel = design::buying_panel;
     json += "\"buyingPanel\": {\"title\": " + quoted(panel::title) + ", \"gap\": " + std::to_string(panel::gap)
-            + ", \"font\": " + font(panel::font) + "},\n";
+            + ", \"width\": " + std::to_string(panel::width) + ", \"font\": " + font(panel::font) + "},\n";
     json += "\"controls\": [\n";
     for (const design::Control &each : design::controls)
         json += (&each == design::controls.data() ? "" : ",\n") + control(each);

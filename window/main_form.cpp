@@ -286,6 +286,8 @@ Main_form::Main_form(QWidget *parent)
     buying_panel->setObjectName(QStringLiteral("buying_panel"));
     buying_panel->setFont(desktop_font(design::buying_panel::font));
     buying_panel->setTextFormat(Qt::RichText);
+    buying_panel->setWordWrap(true);
+    buying_panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     buying_panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     buying_panel->setFocusPolicy(Qt::StrongFocus);
     QWidget::setTabOrder(made[design::index_of(*design::tab_order.back())], buying_panel);
@@ -352,7 +354,7 @@ void Main_form::place_buying_panel()
 {
     const design::Size design_size = design::client_size();
     constexpr int gap = design::buying_panel::gap;
-    const QSize panel = buying_panel->sizeHint();
+    const QSize panel(design::buying_panel::width, buying_panel->heightForWidth(design::buying_panel::width));
     const bool beside = width() >= design_size.width + 2 * gap + panel.width();
     if (beside) {
         buying_panel->setGeometry(QRect(QPoint(design_size.width + gap, gap), panel));
