@@ -16,8 +16,10 @@ constexpr double thermal_volts = 1.380649e-23 * 300.15 / 1.602176634e-19;
 constexpr double pi = 3.141592653589793;
 
 // Steps a half period. With second-order backward differences, as SPICE's
-// Gear integration, no figure moves by more than 0.15 % from a step sixteen
-// times smaller; accuracy/solver_agreement.py holds the result to ngspice.
+// Gear integration, no figure behind a transformer moves by more than
+// 0.15 % from a step sixteen times smaller (behind a source without
+// resistance the diodes' current pulses are narrower, and their peak comes
+// out higher); accuracy/solver_agreement.py holds the result to ngspice.
 constexpr int steps = 250;
 
 // |cos| at each step from one crest of the source to the next.
@@ -54,7 +56,7 @@ struct Conducting_path {
     // The junction volts u >= 0 at which a i + k (u + R i) = c, for a, k >= 0
     // and c > 0. The left side rises and curves upwards with u: Newton's
     // steps from above the root stay above it, a step from below lands
-    // above it, and steps up are limited to 2 V, as SPICE limits a junction,
+    // above it, and a step up is limited to 2 V, as SPICE limits a junction's,
     // so that the exponential stays in range. `guess` is the last step's.
     double junction(double a, double k, double c, double guess) const
     {
@@ -75,7 +77,6 @@ struct Conducting_path {
         }
         return u;
     }
-    double volts(double u) const { return u + ohms * amperes(u); }
 };
 
 struct Half_period {
