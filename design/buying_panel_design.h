@@ -42,9 +42,9 @@ enum Row {
 };
 inline constexpr std::array<std::string_view, row_count> labels{
     "Condensatore",
-    "Tensione nominale",
-    "Corrente di ondulazione",
-    "Con un regolatore",
+    "Condensatore: tensione",
+    "Condensatore: corrente",
+    "Condensatore per regolatore",
     "Diodi: corrente media",
     "Diodi: picco ripetitivo",
     "Diodi: picco all'accensione",

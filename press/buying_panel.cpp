@@ -62,7 +62,7 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                                microfarads(p.capacitor_nominal_farads) + " nominali (-20\u00A0%)";
     values[words::capacitor_voltage] =
         rated_volts + " (fino a " + at_least(p.capacitor_working_volts) + "\u00A0V a vuoto)";
-    values[words::capacitor_ripple] = at_least(p.capacitor_ripple_amperes) + "\u00A0A eff. a " + hertz + "\u00A0Hz";
+    values[words::capacitor_ripple] = at_least(p.capacitor_ripple_amperes) + "\u00A0A eff. di ondulazione a " + hertz + "\u00A0Hz";
     values[words::regulator_capacitor] = microfarads(p.regulator_e12_farads) + " (E12), almeno " +
                                          microfarads(p.regulator_nominal_farads) + " nominali";
     values[words::diode_mean] = at_least(p.diode_mean_amperes) + "\u00A0A ciascuno";
@@ -75,7 +75,7 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
         at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
     values[words::regulation] = percent(supply::assumed_regulation) + " (da " +
                                 percent(supply::assumed_regulation / 2) + " a " +
-                                percent(supply::assumed_regulation * 2) + "), rete +/-" +
+                                percent(supply::assumed_regulation * 2) + "), rete \u00B1" +
                                 percent(supply::mains_tolerance);
     const auto load_volts = [](double lowest, double mean) {
         return "minima " + three_digits(lowest, Rounding::down) + "\u00A0V, media " + three_digits(mean) + "\u00A0V";
