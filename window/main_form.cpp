@@ -431,11 +431,25 @@ void Main_form::show_result(Field field, const std::string &text)
     Text1[field]->setToolTip(shown);
 }
 
+// The report in a message box over the window. Where the program draws the
+// box's title bar itself (Qt's decorations on Wayland), the title is centred
+// between the window's icon and three buttons, 77 pixels from either edge,
+// in a font of about 14 pixels: the box is made wide enough for all of it,
+// with some room to spare, and a frame sets it off from the window, whose
+// grey its title bar shares.
 void Main_form::report_failure(const Calcola_failure &failure)
 {
     QMessageBox box(QMessageBox::Critical, windowTitle(), QString::fromStdString(failure.report.error),
                     QMessageBox::Ok, this);
     box.setInformativeText(QString::fromStdString(failure.report.cause));
+    QFont title_font = box.font();
+    title_font.setPixelSize(14);
+    constexpr int title_bar_ends = 2 * 77 + 40;
+    constexpr int beside_the_texts = 100;  // the box's icon and margins
+    const int texts_width = QFontMetrics(title_font).horizontalAdvance(windowTitle()) + title_bar_ends - beside_the_texts;
+    box.setStyleSheet(QStringLiteral("QMessageBox { border: 1px solid palette(dark); }"
+                                     "QLabel#qt_msgbox_label, QLabel#qt_msgbox_informativelabel { min-width: %1px; }")
+                          .arg(texts_width));
     box.exec();
 
     if (failure.unreadable_field) {

@@ -138,6 +138,7 @@ private slots:
 
     void reports_a_failure_and_goes_on_data();
     void reports_a_failure_and_goes_on();
+    void reports_in_a_box_wide_enough_for_its_whole_title();
     void draws_the_axes_before_a_failure();
 
     void shows_what_to_buy_outside_the_design();
@@ -187,6 +188,7 @@ private:
     QPalette desktop_palette;
     QTimer box_watch;
     QString boxes_seen;
+    int last_box_width = 0;
 };
 
 // Clicks the button. A message box it opens is read and dismissed so that no
@@ -207,6 +209,7 @@ void Main_form_test::initTestCase()
     connect(&box_watch, &QTimer::timeout, this, [this] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             boxes_seen += box->text() + QLatin1Char('\n') + box->informativeText();
+            last_box_width = box->width();
             box->accept();
         }
     });
@@ -728,6 +731,18 @@ void Main_form_test::reports_a_failure_and_goes_on()
         QCOMPARE(form->focusWidget(), field(unreadable_field));
         QCOMPARE(field(unreadable_field)->selectedText(), field(unreadable_field)->text());
     }
+}
+
+// Where the program draws the box's title bar itself (Wayland), the title is
+// centred in a 14-pixel font, 77 pixels in from either edge: the box is wide
+// enough for all of it.
+void Main_form_test::reports_in_a_box_wide_enough_for_its_whole_title()
+{
+    QVERIFY(!press(calcola()).isEmpty());
+    QFont title_font = form->font();
+    title_font.setPixelSize(14);
+    QVERIFY2(last_box_width >= QFontMetrics(title_font).horizontalAdvance(form->windowTitle()) + 2 * 77,
+             qPrintable(QString::number(last_box_width)));
 }
 
 void Main_form_test::draws_the_axes_before_a_failure()
