@@ -46,8 +46,8 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
 {
     namespace words = design::buying_panel;
     Buying_panel panel;
-    panel.inputs = fmt::format("Per {:g}\u00A0V, {:g}\u00A0A, {:g}\u00A0% di ondulazione, {}\u00A0Hz:", inputs.dc_voltage,
-                               inputs.load_current, inputs.ripple_percent,
+    panel.inputs = fmt::format("Per {:g}\u00A0V, {:g}\u00A0A, {:g}\u00A0% di ondulazione, {}\u00A0Hz:",
+                               inputs.dc_voltage, inputs.load_current, inputs.ripple_percent,
                                inputs.frequency == Mains_frequency::hz_50 ? 50 : 60);
     if (!outcome.parts) {
         panel.notice = words::no_advice[static_cast<std::size_t>(*outcome.failure)];
@@ -56,13 +56,15 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
     const supply::Parts_to_buy &p = *outcome.parts;
     const std::string hertz = inputs.frequency == Mains_frequency::hz_50 ? "100" : "120";
     const std::string rated_volts =
-        p.capacitor_rated_volts > 0 ? fmt::format("{:g}\u00A0V", p.capacitor_rated_volts) : std::string("oltre 630\u00A0V");
+        p.capacitor_rated_volts > 0 ? fmt::format("{:g}\u00A0V", p.capacitor_rated_volts)
+                                    : std::string("oltre 630\u00A0V");
     std::array<std::string, words::row_count> values;
     values[words::capacitor] = microfarads(p.capacitor_e12_farads) + " (E12), almeno " +
                                microfarads(p.capacitor_nominal_farads) + " nominali (-20\u00A0%)";
     values[words::capacitor_voltage] =
         rated_volts + " (fino a " + at_least(p.capacitor_working_volts) + "\u00A0V a vuoto)";
-    values[words::capacitor_ripple] = at_least(p.capacitor_ripple_amperes) + "\u00A0A eff. di ondulazione a " + hertz + "\u00A0Hz";
+    values[words::capacitor_ripple] =
+        at_least(p.capacitor_ripple_amperes) + "\u00A0A eff. di ondulazione a " + hertz + "\u00A0Hz";
     values[words::regulator_capacitor] = microfarads(p.regulator_e12_farads) + " (E12), almeno " +
                                          microfarads(p.regulator_nominal_farads) + " nominali";
     values[words::diode_mean] = at_least(p.diode_mean_amperes) + "\u00A0A ciascuno";

@@ -115,7 +115,8 @@ double regulator_farads(Supply &supply, const Transformer &nominal, double rippl
         for (const double regulation : {nominal.regulation / 2, nominal.regulation * 2}) {
             Transformer transformer = nominal;
             transformer.regulation = regulation;
-            worst = std::max(worst, supply.solve(transformer, 1 - mains_tolerance, farads, Load::regulator).ripple_percent);
+            const Steady_state state = supply.solve(transformer, 1 - mains_tolerance, farads, Load::regulator);
+            worst = std::max(worst, state.ripple_percent);
         }
         return worst;
     };

@@ -340,7 +340,8 @@ void Main_form::show_buying(const Buying_panel &panel)
     if (!panel.rows.empty()) {
         html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
         for (const auto &[label, value] : panel.rows)
-            html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(escaped(label), escaped(value));
+            html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
+                        .arg(escaped(label), escaped(value));
         html += QStringLiteral("</table>");
     }
     buying_panel->setText(html);
@@ -446,7 +447,8 @@ void Main_form::report_failure(const Calcola_failure &failure)
     title_font.setPixelSize(14);
     constexpr int title_bar_ends = 2 * 77 + 40;
     constexpr int beside_the_texts = 100;  // the box's icon and margins
-    const int texts_width = QFontMetrics(title_font).horizontalAdvance(windowTitle()) + title_bar_ends - beside_the_texts;
+    const int texts_width =
+        QFontMetrics(title_font).horizontalAdvance(windowTitle()) + title_bar_ends - beside_the_texts;
     box.setStyleSheet(QStringLiteral("QMessageBox { border: 1px solid palette(dark); }"
                                      "QLabel#qt_msgbox_label, QLabel#qt_msgbox_informativelabel { min-width: %1px; }")
                           .arg(texts_width));

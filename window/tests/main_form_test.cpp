@@ -504,7 +504,8 @@ void Main_form_test::shows_what_to_buy_outside_the_design()
 
     fill("12", "1", "10");
     QCOMPARE(press(calcola()), QString());
-    QVERIFY(panel->text().contains(QString::fromUtf8("Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:")));
+    QVERIFY(panel->text().contains(
+        QString::fromUtf8("Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:")));
     QVERIFY(panel->text().contains(QString::fromUtf8("10000\u00A0uF (E12)")));
     QVERIFY(!panel->geometry().intersects(design_area));
     // A screen reader reads the figures themselves.
