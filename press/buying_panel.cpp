@@ -49,6 +49,8 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
     panel.inputs = fmt::format("Per {:g}\u00A0V, {:g}\u00A0A, {:g}\u00A0% di ondulazione, {}\u00A0Hz:",
                                inputs.dc_voltage, inputs.load_current, inputs.ripple_percent,
                                inputs.frequency == Mains_frequency::hz_50 ? 50 : 60);
+    static_assert(words::no_advice.size() == static_cast<std::size_t>(supply::Parts_failure::not_converged) + 1,
+                  "one notice for each failure, in its order");
     if (!outcome.parts) {
         panel.notice = words::no_advice[static_cast<std::size_t>(*outcome.failure)];
         return panel;

@@ -21,9 +21,6 @@ constexpr std::array<double, 12> e12{1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7
 // 2V, 2G, 2W, 2H, 2J).
 constexpr std::array<double, 17> rated_volts{6.3, 10,  16,  25,  35,  50,  63,  80, 100,
                                              160, 200, 250, 350, 400, 450, 500, 630};
-// What the diodes of both models take in reverse.
-constexpr double diode_reverse_rating_volts = 1000;
-
 // A solve of the supply's circuit that did not settle ends the answer.
 struct Unsettled {};
 
@@ -173,7 +170,7 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
     // The highest voltage on the diodes and the capacitor comes without load:
     // the source's crest at the soft end and the highest mains. The
     // transformer that gives it is found first; that one is at most this.
-    if (volts * (1 + 2 * assumed_regulation) * (1 + mains_tolerance) > diode_reverse_rating_volts)
+    if (volts * (1 + 2 * assumed_regulation) * (1 + mains_tolerance) > diode->reverse_volts)
         return {{}, Parts_failure::voltage_beyond_diodes};
 
     try {
@@ -200,7 +197,7 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
 
         const double highest_mains = 1 + mains_tolerance, lowest_mains = 1 - mains_tolerance;
         const double unloaded_crest = soft.rated_volts * (1 + soft.regulation) * sqrt2 * highest_mains;
-        if (unloaded_crest > diode_reverse_rating_volts)
+        if (unloaded_crest > diode->reverse_volts)
             return {{}, Parts_failure::voltage_beyond_diodes};
         parts.capacitor_working_volts = unloaded_crest;
         parts.capacitor_rated_volts = rated_volts_at_least(unloaded_crest);

@@ -16,6 +16,7 @@ namespace supply {
 // the junction, in series with its bulk resistance.
 struct Diode_model {
     double rated_amperes;       // the mean current it is sold for
+    double reverse_volts;       // the reverse voltage it is sold for
     double saturation_amperes;  // Is
     double emission_coefficient;  // n
     double series_ohms;         // Rs
@@ -25,8 +26,8 @@ struct Diode_model {
 // and a 6 A, 1000 V rectifier (the 6A10 class, also the diodes of a 6 A
 // bridge) fitted to a typical datasheet forward curve: 0.67 V at 0.1 A,
 // 0.90 V at 6 A, 1.17 V at 30 A.
-inline constexpr Diode_model rectifier_1a{1, 7.02767e-9, 1.80803, 0.0341512};
-inline constexpr Diode_model rectifier_6a{6, 60e-9, 1.8, 0.008};
+inline constexpr Diode_model rectifier_1a{1, 1000, 7.02767e-9, 1.80803, 0.0341512};
+inline constexpr Diode_model rectifier_6a{6, 1000, 60e-9, 1.8, 0.008};
 
 // The smallest of the two rated for `load_amperes`, or nullptr beyond both.
 const Diode_model *diode_for(double load_amperes);
