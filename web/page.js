@@ -35,7 +35,8 @@
 
     // The user's decimal separator, from the browser's language. Asking for
     // it first loads the browser's locale data, which on a slow phone takes
-    // as long as compiling the core: it is asked while the page is idle.
+    // as long as compiling the core: it is asked while the page is idle, or
+    // at the first press if that comes first.
     let decimalSeparator = null;
     const userDecimalSeparator = () => {
         decimalSeparator ??= new Intl.NumberFormat(navigator.language).formatToParts(1.5)
@@ -166,11 +167,9 @@
     async function calcola() {
         form.setAttribute('aria-busy', 'true');
         const instance = await engine;
-        const ready = instance.ccall('page_press_calcola', 'number',
-            ['string', 'string', 'string', 'number', 'string', 'number'],
+        const ready = instance.ccall('page_press_calcola', 'number', ['string', 'string', 'string', 'number', 'string'],
             [field('voltage').value, field('current').value, field('ripple').value, option1.checked ? 1 : 0,
-                decimalSeparator,
-                foreground()]);
+                userDecimalSeparator()]);
         // Texts and drawing are shown in one go: the browser paints them together.
         drawn = instance;
         showDiagram();

@@ -45,8 +45,11 @@ async function launch(language) {
 }
 
 async function openPage({ language = 'it-IT', width = 1400, height = 720, ratio = 1, scheme = 'light', phone = false,
-    auditor = null } = {}) {
+    auditor = null, neverIdle = false } = {}) {
     const page = await browsers[language].newPage();
+    // A browser busy from the start, which never finds idle time.
+    if (neverIdle)
+        await page.evaluateOnNewDocument(() => { window.requestIdleCallback = () => 0; });
     await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: phone, hasTouch: phone });
     // The audit's own script is injected, which the page's policy forbids.
     if (auditor)
@@ -309,6 +312,13 @@ test('reads numbers with the separator of the browser\'s language', async () => 
     await fill(english, '12,5', '1', '10');
     assert.deepEqual(await calcola(english), ['Tipo non corrispondente.',
         'Il valore di tensione non è un numero. Come separatore decimale si usa il punto, non la virgola.']);
+
+    // The separator is looked up while the page is idle, or at the first
+    // press if that comes first.
+    const busy = await openPage({ neverIdle: true });
+    await fill(busy, '12,5', '1', '10');
+    assert.equal(await calcola(busy), null);
+    assert.equal(await value(busy, 4), ' 9.87');
 });
 
 test('presses nothing on Enter or Escape in a field; Enter or Space presses the focused button', async () => {
