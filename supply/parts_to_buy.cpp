@@ -30,6 +30,11 @@ struct Transformer {
     double rated_volts;
     double rated_amperes;
     double regulation;
+
+    // Without load, at `mains` times the mains' voltage.
+    double open_circuit_crest(double mains) const { return rated_volts * (1 + regulation) * sqrt2 * mains; }
+    // What loses `regulation` of the voltage at the rated current.
+    double winding_ohms() const { return regulation * rated_volts / rated_amperes; }
 };
 
 class Supply {
@@ -63,9 +68,9 @@ private:
     Circuit circuit_of(const Transformer &transformer, double mains, Load load) const
     {
         Circuit circuit;
-        circuit.source_crest_volts = transformer.rated_volts * (1 + transformer.regulation) * sqrt2 * mains;
+        circuit.source_crest_volts = transformer.open_circuit_crest(mains);
         circuit.hertz = hertz_;
-        circuit.winding_ohms = transformer.regulation * transformer.rated_volts / transformer.rated_amperes;
+        circuit.winding_ohms = transformer.winding_ohms();
         circuit.diode = diode_;
         circuit.load = load;
         circuit.load_ohms = load_ohms_;
@@ -105,14 +110,13 @@ Transformer transformer_for(Supply &supply, double volts, double load_amperes, d
 // The regulator's capacitance: the ripple asked at the worse of the
 // transformer's two ends, at the lowest mains. The ripple falls about as
 // 1 / C: a secant on the logarithms.
-double regulator_farads(Supply &supply, const Transformer &nominal, double ripple_percent, double first_guess)
+double regulator_farads(Supply &supply, const Transformer &stiff, const Transformer &soft, double ripple_percent,
+                        double first_guess)
 {
     const auto worst_ripple = [&](double farads) {
         double worst = 0;
-        for (const double regulation : {nominal.regulation / 2, nominal.regulation * 2}) {
-            Transformer transformer = nominal;
-            transformer.regulation = regulation;
-            const Steady_state state = supply.solve(transformer, 1 - mains_tolerance, farads, Load::regulator);
+        for (const Transformer *transformer : {&stiff, &soft}) {
+            const Steady_state state = supply.solve(*transformer, 1 - mains_tolerance, farads, Load::regulator);
             worst = std::max(worst, state.ripple_percent);
         }
         return worst;
@@ -186,7 +190,7 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
 
         double regulator = 0;
         try {
-            regulator = regulator_farads(supply, nominal, inputs.ripple_percent, result.capacitance);
+            regulator = regulator_farads(supply, stiff, soft, inputs.ripple_percent, result.capacitance);
         } catch (const Unsettled &) {
             // Below some capacitance the regulator's load drains it to zero
             // before the next crest: the search went there and found nothing.
@@ -196,7 +200,7 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         parts.regulator_e12_farads = e12_at_least(parts.regulator_nominal_farads);
 
         const double highest_mains = 1 + mains_tolerance, lowest_mains = 1 - mains_tolerance;
-        const double unloaded_crest = soft.rated_volts * (1 + soft.regulation) * sqrt2 * highest_mains;
+        const double unloaded_crest = soft.open_circuit_crest(highest_mains);
         if (unloaded_crest > diode->reverse_volts)
             return {{}, Parts_failure::voltage_beyond_diodes};
         parts.capacitor_working_volts = unloaded_crest;
@@ -220,7 +224,7 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         parts.transformer_volts = nominal.rated_volts;
         parts.transformer_amperes = secondary_amperes;
         parts.transformer_va = nominal.rated_volts * secondary_amperes;
-        parts.winding_ohms = nominal.regulation * nominal.rated_volts / nominal.rated_amperes;
+        parts.winding_ohms = nominal.winding_ohms();
         return {parts, {}};
     } catch (const Unsettled &) {
         return {{}, Parts_failure::not_converged};

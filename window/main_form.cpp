@@ -291,14 +291,14 @@ Main_form::Main_form(QWidget *parent)
     buying_panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     buying_panel->setFocusPolicy(Qt::StrongFocus);
     QWidget::setTabOrder(made[design::index_of(*design::tab_order.back())], buying_panel);
+    // Placed as it is filled: below the size of the design and the panel
+    // the window scrolls.
     show_buying({});
 
     // The icon waits until the first frame is on the screen.
     connect(surface, &Drawing_surface::first_frame_painted, this, &Main_form::take_icon, Qt::QueuedConnection);
 
-    // Below the size of the design and the panel the window scrolls, and
-    // whatever takes the focus is scrolled into view.
-    place_buying_panel();
+    // Whatever takes the focus is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && surface->isAncestorOf(now))
             scroll_into_view(now);
