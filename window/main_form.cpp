@@ -345,6 +345,7 @@ void Main_form::show_buying(const Buying_panel &panel)
         html += QStringLiteral("</table>");
     }
     buying_panel->setText(html);
+    buying_panel->resize(design::buying_panel::width, buying_panel->heightForWidth(design::buying_panel::width));
     place_buying_panel();
 }
 
@@ -355,7 +356,7 @@ void Main_form::place_buying_panel()
 {
     const design::Size design_size = design::client_size();
     constexpr int gap = design::buying_panel::gap;
-    const QSize panel(design::buying_panel::width, buying_panel->heightForWidth(design::buying_panel::width));
+    const QSize panel = buying_panel->size();  // as its text laid it out
     const bool beside = width() >= design_size.width + 2 * gap + panel.width();
     if (beside) {
         buying_panel->setGeometry(QRect(QPoint(design_size.width + gap, gap), panel));
