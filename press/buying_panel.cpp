@@ -62,7 +62,8 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                                     : std::string("oltre 630\u00A0V");
     std::array<std::string, words::row_count> values;
     values[words::capacitor] = microfarads(p.capacitor_e12_farads) + " (E12), almeno " +
-                               microfarads(p.capacitor_nominal_farads) + " nominali (-20\u00A0%)";
+                               microfarads(p.capacitor_nominal_farads) + " nominali (-" +
+                               percent(supply::capacitor_tolerance) + ")";
     values[words::capacitor_voltage] =
         rated_volts + " (fino a " + at_least(p.capacitor_working_volts) + "\u00A0V a vuoto)";
     values[words::capacitor_ripple] =
@@ -73,8 +74,10 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
     values[words::diode_peak] = at_least(p.diode_peak_amperes) + "\u00A0A";
     values[words::diode_surge] = at_least(p.diode_surge_amperes) + "\u00A0A (IFSM)";
     values[words::diode_reverse] = "almeno " + at_least(p.diode_reverse_volts) + "\u00A0V";
+    // Beside the Veff the result field shows, as it shows it, less its sign's blank.
+    const std::string_view shown_secondary = std::string_view(result.secondary_text).substr(1);
     values[words::transformer] = at_least(p.transformer_volts) + "\u00A0Veff a pieno carico (Veff calcolata: " +
-                                 three_digits(result.secondary_voltage) + ")";
+                                 std::string(shown_secondary) + ")";
     values[words::transformer_current] =
         at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
     values[words::regulation] = percent(supply::assumed_regulation) + " (da " +
