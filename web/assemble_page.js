@@ -39,6 +39,9 @@ const designStyles = `body { background: ${desktopColour[colours.windowFace]}; c
 .push_button:active { border-color: ${bevel.shade} ${bevel.light} ${bevel.light} ${bevel.shade}; }
 `;
 
+// A design's font, as the rules of a CSS block.
+const fontRules = (font) => `font-family: "${font.family}", "${font.standIn}"; font-size: ${font.points}pt`;
+
 // Each control's place, size and font; and the design's fixed colours with
 // dark ink on them.
 function style(control) {
@@ -46,14 +49,14 @@ function style(control) {
     if (control.width)
         rules.push(`width: ${control.width}px`, `height: ${control.height}px`);
     if (control.font)
-        rules.push(`font-family: "${control.font.family}", "${control.font.standIn}"`, `font-size: ${control.font.points}pt`);
+        rules.push(fontRules(control.font));
     if (control.background)
         rules.push(`background: ${control.background}`, `color: ${colours.ink}`);
     if (control.kind === 'option_button')
         rules.push(`color: ${colours.ink}`);
     let css = `${selector(control.name)} { ${rules.join('; ')}; }\n`;
     if (control.kind === 'frame')
-        css += `${selector(control.name)} legend { font-family: "${control.font.family}", "${control.font.standIn}"; font-size: ${control.font.points}pt; }\n`;
+        css += `${selector(control.name)} legend { ${fontRules(control.font)}; }\n`;
     return css;
 }
 
@@ -159,8 +162,7 @@ const areas = (rows) => rows.map((cells) => `"${cells.map((name) => (name === '.
     .join(' ');
 const oneColumnAreas = areas(controlRows.map(([left, right]) => [left, right, left === right ? left : '.']));
 // Two columns: the schematic beside the rows up to "Calcola", the diagram
-// beside the rest.
-// "Cosa comprare" across both, below them.
+// beside the rest, and "Cosa comprare" across both, below them.
 const besideControls = controlRows.filter(([left]) => !['diagram', 'buying', picture.name].includes(left));
 const calcolaRow = besideControls.findIndex(([left]) => left === withRole('calcola'));
 const twoColumnAreas = areas([...besideControls.map(([left, right], row) =>
@@ -187,7 +189,7 @@ ${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram', 'b
 // below it otherwise, in the design's width for it.
 const { gap, width: buyingWidth } = buyingPanel;
 const buyingStyles = `#buying { left: ${design.clientSize.width + gap}px; top: ${gap}px; width: ${buyingWidth}px; `
-    + `font-family: "${buyingPanel.font.family}", "${buyingPanel.font.standIn}"; font-size: ${buyingPanel.font.points}pt; }
+    + `${fontRules(buyingPanel.font)}; }
 @media (max-width: ${design.clientSize.width + 2 * gap + buyingWidth - 0.02}px) {
 #buying { left: ${gap}px; top: ${design.clientSize.height + gap}px; }
 }
