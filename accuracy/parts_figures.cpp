@@ -4,7 +4,6 @@
 // each one line of NAME=VALUE pairs, or "failure=N".
 #include "filter.h"
 #include "parts_to_buy.h"
-#include "rectifier_circuit.h"
 
 #include <cstdio>
 #include <iostream>
@@ -26,7 +25,6 @@ int main()
             const char *name;
             double value;
         } figures[] = {
-            {"program_farads", result.capacitance},
             {"capacitor_nominal_farads", p.capacitor_nominal_farads},
             {"capacitor_e12_farads", p.capacitor_e12_farads},
             {"capacitor_working_volts", p.capacitor_working_volts},
@@ -47,7 +45,6 @@ int main()
             {"regulation", supply::assumed_regulation},
             {"mains_tolerance", supply::mains_tolerance},
             {"capacitor_tolerance", supply::capacitor_tolerance},
-            {"diode_rated_amperes", supply::diode_for(amperes)->rated_amperes},
         };
         for (const auto &figure : figures)
             std::printf("%s=%.17g ", figure.name, figure.value);
