@@ -235,8 +235,18 @@ Every rating holds for what a bought supply may be:
   times the value shown;
 - the transformer is the one from which the resistive load reaches the typed
   voltage at its crest through the diodes, rated for the secondary RMS
-  current it then carries. It is assumed to lose {pct(REGULATION)} of its voltage at full
-  load, and may lose anything from half to twice that;
+  current it then carries. Its regulation, (no-load − full-load) /
+  full-load, depends on its size. Below 30 VA a mains transformer loses 20
+  to 30 % of its no-load voltage at full load ("20-30% loss no load to full
+  load", MPJA, *Power Transformers*,
+  https://www.mpja.com/Transformers-Power/products/45/), a regulation of 25
+  to 43 %: such a transformer is assumed at 33 % and may be anything from
+  5 % (a larger one than asked) to 43 %. A 7 VA toroid rated 12 V, for one,
+  gives 15.6 V without load, 30 % more (poweruc, *PTC7 PCB welded toroidal
+  transformers*, https://cdn.shopify.com/s/files/1/2723/6858/files/PTC7_92e0bbf3-ba06-4b89-8076-525a33d0823c.pdf). For
+  larger transformers no published figure was found: they are assumed at
+  10 %, anything from half to twice that. The size is the volt-amperes of
+  the transformer found at 10 %;
 - the mains may run 10 % below or above its voltage.
 
 Peaks, RMS currents and the surge come from the stiff end at the highest
@@ -250,13 +260,12 @@ makers' part numbers code (0J 6.3 V, 1A 10 V, 1C 16 V, 1E 25 V, 1V 35 V,
 350 V, 2G 400 V, 2W 450 V, 2H 500 V, 2J 630 V). A figure to buy at least is
 rounded up at its third digit, a lowest load voltage down.
 
-The panel assumes one regulation for every transformer: no table of
-regulation by volt-amperes for a common transformer series was found in a
-source this project can cite. Small transformers lose more: below 30 VA,
-"20-30% loss no load to full load" (MPJA, *Power Transformers*,
-https://www.mpja.com/Transformers-Power/products/45/). Behind one of those
-the load gets less than the lowest voltage shown: choose a transformer with
-voltage to spare.
+No table of regulation by volt-amperes for a common transformer series was
+found in a source this project can cite: the two sizes above are what the
+published figures support. A transformer that loses more than its band
+gives the load less than the lowest voltage shown, and the capacitor and
+the diodes more than the voltage shown for them: where a datasheet gives
+the no-load voltage, check it against the panel's "a vuoto" figure.
 
 Where the models stop meaning anything (an input at or below zero, more than
 6 A, more reverse voltage than the diodes' 1000 V, a ripple no capacitance

@@ -45,21 +45,24 @@ def simulated(case, p):
     r = p["regulation"]
     mains = p["mains_tolerance"]
     tolerance = p["capacitor_tolerance"]
+    ends = {"nominal": (r, p["winding_ohms"]), "stiff": (p["regulation_stiff"], p["stiff_winding_ohms"]),
+            "soft": (p["regulation_soft"], p["soft_winding_ohms"])}
 
-    def supply(regulation, mains_factor, load):
+    def supply(end, mains_factor, load):
+        regulation, ohms = ends[end]
         secondary = p["transformer_volts"] * (1 + regulation) * mains_factor
-        return simulate.Supply(hertz, secondary, p["winding_ohms"] * regulation / r, load, volts, amperes)
+        return simulate.Supply(hertz, secondary, ohms, load, volts, amperes)
 
     capacitors = {"resistor": p["capacitor_e12_farads"], "regulator": p["regulator_e12_farads"]}
     runs = {}
     for load, farads in capacitors.items():
-        runs["nominal", load] = lambda s=supply(r, 1, load), c=farads: s.steady(c)
-        runs["peak", load] = lambda s=supply(r / 2, 1 + mains, load), c=farads: s.steady(c * (1 + tolerance))
-        runs["low", load] = lambda s=supply(2 * r, 1 - mains, load), c=farads: s.steady(c * (1 - tolerance))
+        runs["nominal", load] = lambda s=supply("nominal", 1, load), c=farads: s.steady(c)
+        runs["peak", load] = lambda s=supply("stiff", 1 + mains, load), c=farads: s.steady(c * (1 + tolerance))
+        runs["low", load] = lambda s=supply("soft", 1 - mains, load), c=farads: s.steady(c * (1 - tolerance))
     regulator_farads = p["regulator_nominal_farads"] * (1 - tolerance)
-    for end, regulation in (("soft", 2 * r), ("stiff", r / 2)):
-        runs["ripple", end] = lambda s=supply(regulation, 1 - mains, "regulator"): s.steady(regulator_farads)
-    runs["surge"] = lambda s=without_stored_charge(supply(r / 2, 1 + mains, "resistor")): s.surge(
+    for end in ("soft", "stiff"):
+        runs["ripple", end] = lambda s=supply(end, 1 - mains, "regulator"): s.steady(regulator_farads)
+    runs["surge"] = lambda s=without_stored_charge(supply("stiff", 1 + mains, "resistor")): s.surge(
         capacitors["resistor"] * (1 + tolerance))
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
         return dict(zip(runs, pool.map(lambda run: run(), runs.values())))

@@ -80,10 +80,8 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                                  std::string(shown_secondary) + ")";
     values[words::transformer_current] =
         at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
-    values[words::regulation] = percent(supply::assumed_regulation) + " (da " +
-                                percent(supply::assumed_regulation / 2) + " a " +
-                                percent(supply::assumed_regulation * 2) + "), rete \u00B1" +
-                                percent(supply::mains_tolerance);
+    values[words::regulation] = percent(p.regulation.assumed) + " (da " + percent(p.regulation.stiff) + " a " +
+                                percent(p.regulation.soft) + "), rete \u00B1" + percent(supply::mains_tolerance);
     const auto load_volts = [](double lowest, double mean) {
         return "minima " + three_digits(lowest, Rounding::down) + "\u00A0V, media " + three_digits(mean) + "\u00A0V";
     };

@@ -86,12 +86,13 @@ private:
 };
 
 // The transformer from which the resistive load, behind the capacitor
-// bought, reaches `volts` at the crest: its rated current is the
-// secondary's RMS current there, on which its winding depends in turn.
-Transformer transformer_for(Supply &supply, double volts, double load_amperes, double farads)
+// bought, reaches `volts` at the crest when it loses `regulation`: its rated
+// current is the secondary's RMS current there, on which its winding depends
+// in turn.
+Transformer transformer_for(Supply &supply, double volts, double load_amperes, double farads, double regulation)
 {
     double crest = volts + 2;
-    Transformer transformer{crest / sqrt2 / (1 + assumed_regulation), 1.8 * load_amperes, assumed_regulation};
+    Transformer transformer{crest / sqrt2 / (1 + regulation), 1.8 * load_amperes, regulation};
     for (int iteration = 0; iteration < 50; ++iteration) {
         const Steady_state state = supply.solve(transformer, 1, farads, Load::resistor);
         const bool settled = std::abs(state.max_volts - volts) <= 1e-6 * volts &&
@@ -99,7 +100,7 @@ Transformer transformer_for(Supply &supply, double volts, double load_amperes, d
                                  1e-6 * transformer.rated_amperes;
         // The crest follows the source's nearly volt for volt.
         crest += volts - state.max_volts;
-        transformer.rated_volts = crest / sqrt2 / (1 + assumed_regulation);
+        transformer.rated_volts = crest / sqrt2 / (1 + regulation);
         transformer.rated_amperes = state.secondary_rms_amperes;
         if (settled)
             return transformer;
@@ -173,8 +174,8 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         return {{}, Parts_failure::current_beyond_diodes};
     // The highest voltage on the diodes and the capacitor comes without load:
     // the source's crest at the soft end and the highest mains. The
-    // transformer that gives it is found first; that one is at most this.
-    if (volts * (1 + 2 * assumed_regulation) * (1 + mains_tolerance) > diode->reverse_volts)
+    // transformer that gives it is found first; this is less.
+    if (volts * (1 + larger_transformer.soft) * (1 + mains_tolerance) > diode->reverse_volts)
         return {{}, Parts_failure::voltage_beyond_diodes};
 
     try {
@@ -183,10 +184,22 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         parts.capacitor_nominal_farads = result.capacitance / (1 - capacitor_tolerance);
         parts.capacitor_e12_farads = e12_at_least(parts.capacitor_nominal_farads);
 
-        const Transformer nominal = transformer_for(supply, volts, amperes, parts.capacitor_e12_farads);
-        Transformer stiff = nominal, soft = nominal;
-        stiff.regulation /= 2;
-        soft.regulation *= 2;
+        // A small transformer loses more: where the volt-amperes a larger one
+        // would be rated for fall below the line, the voltage to buy is found
+        // again behind a small one's regulation.
+        parts.regulation = larger_transformer;
+        const Transformer larger =
+            transformer_for(supply, volts, amperes, parts.capacitor_e12_farads, larger_transformer.assumed);
+        Transformer nominal = larger;
+        if (larger.rated_volts * larger.rated_amperes < small_transformer_va) {
+            parts.regulation = small_transformer;
+            nominal = transformer_for(supply, volts, amperes, parts.capacitor_e12_farads, small_transformer.assumed);
+        }
+        // Every end gives the voltage bought at its rated load; the stiff one
+        // is rated for the current the larger transformer's stiffer winding
+        // draws, the more of the two.
+        const Transformer stiff{nominal.rated_volts, larger.rated_amperes, parts.regulation.stiff};
+        const Transformer soft{nominal.rated_volts, nominal.rated_amperes, parts.regulation.soft};
 
         double regulator = 0;
         try {
@@ -225,6 +238,8 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         parts.transformer_amperes = secondary_amperes;
         parts.transformer_va = nominal.rated_volts * secondary_amperes;
         parts.winding_ohms = nominal.winding_ohms();
+        parts.stiff_winding_ohms = stiff.winding_ohms();
+        parts.soft_winding_ohms = soft.winding_ohms();
         return {parts, {}};
     } catch (const Unsettled &) {
         return {{}, Parts_failure::not_converged};

@@ -5,9 +5,10 @@
 // circuit solved at the ends of what a bought part may be. The capacitor
 // is bought at a nominal value from which -20 % still holds the sizing and
 // may then be anything to +20 %; the transformer, chosen for the typed
-// voltage at the crest, may lose half to twice the regulation assumed; the
-// mains may run 10 % below or above its voltage. Peaks come from the stiff
-// end, the lowest load voltages from the soft one.
+// voltage at the crest, may lose anything in the band of regulation of its
+// size; the mains may run 10 % below or above its voltage. Peaks come from
+// the stiff end, the lowest load voltages and the voltage ratings from the
+// soft one.
 
 #include "filter.h"
 
@@ -15,9 +16,22 @@
 
 namespace supply {
 
-// A transformer loses this much of its voltage at full load, (no-load -
-// full-load) / full-load; a bought one anywhere from half to twice as much.
-inline constexpr double assumed_regulation = 0.10;
+// How much a transformer loses between no load and full load, as
+// (no-load - full-load) / full-load: the figure its voltage to buy is found
+// with, and the stiffest and softest a bought one may be.
+struct Regulation_band {
+    double assumed;
+    double stiff;
+    double soft;
+};
+// Mains transformers below 30 VA lose 20 to 30 % of their no-load voltage at
+// full load (MPJA, Power Transformers): 25 to 43 % of the full-load voltage.
+inline constexpr double small_transformer_va = 30;
+inline constexpr Regulation_band small_transformer{0.33, 0.05, 0.43};
+// For larger ones no published figure was found: 10 % assumed, anywhere from
+// half to twice that. The stiff end is also where a buyer who takes a larger
+// transformer than asked ends up, whatever the size.
+inline constexpr Regulation_band larger_transformer{0.10, 0.05, 0.20};
 inline constexpr double mains_tolerance = 0.10;
 inline constexpr double capacitor_tolerance = 0.20;
 
@@ -43,7 +57,11 @@ struct Parts_to_buy {
     double transformer_volts = 0;
     double transformer_amperes = 0;
     double transformer_va = 0;
-    double winding_ohms = 0;  // behind the assumed regulation, at the rated load
+    // The windings: behind the assumed regulation, and the band's two ends.
+    double winding_ohms = 0;
+    double stiff_winding_ohms = 0;
+    double soft_winding_ohms = 0;
+    Regulation_band regulation{};  // the band for the transformer's volt-amperes
     // What the load gets: the lowest at the soft end, the mean as bought.
     double resistor_min_volts = 0;
     double resistor_mean_volts = 0;

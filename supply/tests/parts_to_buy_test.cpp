@@ -69,6 +69,32 @@ TEST(PartsToBuy, RatesThePartsAboveTheSizingsOwnFigures)
     EXPECT_GT(p.transformer_amperes, 1.5);
 }
 
+// Small mains transformers give far more than their rated voltage without
+// load: 15.6 V for a 7 VA toroid rated 12 V (poweruc PTC7 datasheet), and
+// below 30 VA a loss of 20 to 30 % of the no-load voltage at full load (MPJA,
+// Power Transformers). The capacitor and the diodes must take that at the
+// highest mains.
+TEST(PartsToBuy, RatesSmallSuppliesForWhatSmallTransformersGiveUnloaded)
+{
+    constexpr double sqrt2 = 1.4142135623730951;
+    const double no_load_per_full_load[] = {15.6 / 12, 1 / (1 - 0.30)};
+    const struct {
+        double volts, amperes, ripple;
+    } supplies[] = {{12, 0.3, 10}, {9, 0.5, 5}, {24, 0.4, 10}, {5, 1, 20}, {150, 0.05, 3}};
+    for (const auto &s : supplies) {
+        const supply::Parts_outcome outcome = parts_for(s.volts, s.amperes, s.ripple);
+        ASSERT_TRUE(outcome.parts) << s.volts << " " << s.amperes;
+        const supply::Parts_to_buy &p = *outcome.parts;
+        ASSERT_LT(p.transformer_va, 30) << s.volts << " " << s.amperes;
+        for (const double ratio : no_load_per_full_load) {
+            const double unloaded_crest = p.transformer_volts * ratio * sqrt2 * (1 + supply::mains_tolerance);
+            EXPECT_GE(p.capacitor_working_volts, unloaded_crest) << s.volts << " " << s.amperes << " " << ratio;
+            EXPECT_GE(p.capacitor_rated_volts, unloaded_crest) << s.volts << " " << s.amperes << " " << ratio;
+            EXPECT_GE(p.diode_reverse_volts, unloaded_crest) << s.volts << " " << s.amperes << " " << ratio;
+        }
+    }
+}
+
 TEST(PartsToBuy, EndsOnAnyInputTheSizingAccepts)
 {
     // Far ends of what the fields accept: each press ends, with figures or
