@@ -70,6 +70,11 @@ def pct(fraction):
 # and the softer one every rating must also hold behind.
 TRANSFORMERS = ("transformer", *(name for name, _ in OTHER_TRANSFORMERS))
 REGULATIONS = sorted([REGULATION, *(regulation for _, regulation in OTHER_TRANSFORMERS)])
+# Below 30 VA mains transformers lose 20 to 30 % of their no-load voltage at
+# full load (MPJA, Power Transformers): without load they rise up to 1 / 0.7
+# times their rated voltage, more than the softest transformer simulated.
+SMALL_TRANSFORMER_VA = 30
+SMALL_TRANSFORMER_LOSSES = (0.20, 0.30)
 
 
 def rows_of(rows, source=None, load=None):
@@ -120,6 +125,8 @@ class Facts:
         # transformer, whose voltage rises most without load.
         self.rating_per_secondary_volt = \
             math.ceil(100 * math.sqrt(2) * (1 + max(REGULATIONS)) * (1 + MAINS_TOLERANCE)) / 100
+        self.small_rating_per_secondary_volt = \
+            math.ceil(100 * math.sqrt(2) / (1 - SMALL_TRANSFORMER_LOSSES[1]) * (1 + MAINS_TOLERANCE)) / 100
         self.capacitor_rms = {source: [ratio(r, "capacitor_rms_amperes", "load_amperes")
                                        for r in rows_of(rows, source)] for source in ("ideal", "transformers")}
         self.diode_peak = {source: [ratio(r, "diode_peak_amperes", "load_amperes")
@@ -139,7 +146,8 @@ class Facts:
         # The example of the voltage rating: 12 V.
         self.example_secondary = number(next(r for r in rows if r["volts"] == "12"), "program_secondary_volts")
         self.example_rating = math.ceil(10 * self.example_secondary * self.rating_per_secondary_volt) / 10
-        self.example_part = next(v for v in CAPACITOR_VOLTAGES if v >= self.example_rating)
+        self.example_small_rating = math.ceil(10 * self.example_secondary * self.small_rating_per_secondary_volt) / 10
+        self.example_part = next(v for v in CAPACITOR_VOLTAGES if v >= self.example_small_rating)
         if max(self.typed_ripple) > 1:
             sys.exit(f"typing {self.typed_factor:.2f} times the ripple does not hold on every row")
 
@@ -180,8 +188,12 @@ load); "load current" is the current the load really draws.
 4. **Voltage rating.** At least {f.rating_per_secondary_volt:.2f} times the secondary voltage
    shown (Veff): the crest, √2 × Veff, which the capacitor approaches
    without load, up to {pct(REGULATIONS[-1])} more from a transformer without load, and
-   {pct(MAINS_TOLERANCE)} more from high mains. For 12 V: {f.example_secondary:.2f} Veff, so at least
-   {f.example_rating:.1f} V: a {f.example_part:g} V part.
+   {pct(MAINS_TOLERANCE)} more from high mains. Behind a transformer below {SMALL_TRANSFORMER_VA} VA, at
+   least {f.small_rating_per_secondary_volt:.2f} times: those lose {pct(SMALL_TRANSFORMER_LOSSES[0])} to {pct(SMALL_TRANSFORMER_LOSSES[1])} of their no-load
+   voltage at full load ("20-30% loss no load to full load", MPJA, *Power
+   Transformers*, https://www.mpja.com/Transformers-Power/products/45/), and
+   so rise up to {pct(round(1 / (1 - SMALL_TRANSFORMER_LOSSES[1]) - 1, 2))} without load. For 12 V: {f.example_secondary:.2f} Veff, so at
+   least {f.example_rating:.1f} V, or {f.example_small_rating:.1f} V below {SMALL_TRANSFORMER_VA} VA: a {f.example_part:g} V part.
 5. **Ripple current.** The capacitor's RMS current is at twice the mains
    frequency (100 Hz at 50 Hz, 120 Hz at 60 Hz): {span(f.capacitor_rms['transformers'])} times the
    load current behind a transformer, up to {high(f.capacitor_rms['ideal'], 1)} times from a stiff
@@ -514,7 +526,8 @@ capacitance holds the asked ripple (the simulated ripple is
 voltage, such as a linear regulator, it can be short, up to
 {high(f.regulator_ripple)} times the asked ripple: type {f.typed_factor:.2f} times the ripple you
 need. Buy a capacitor of at least {1 / (1 - CAPACITOR_TOLERANCE):.2f} times the value shown for its
-−{pct(CAPACITOR_TOLERANCE)} tolerance, rated for {f.rating_per_secondary_volt:.2f} times the secondary voltage and for
+−{pct(CAPACITOR_TOLERANCE)} tolerance, rated for {f.rating_per_secondary_volt:.2f} times the secondary voltage
+({f.small_rating_per_secondary_volt:.2f} behind a transformer below {SMALL_TRANSFORMER_VA} VA) and for
 a ripple current at 100 or 120 Hz of up to {high(f.capacitor_rms['transformers'], 1)} times the load current
 behind a transformer; the diodes, the transformer and the load voltage
 have figures of their own: see [docs/accuracy.md](docs/accuracy.md) for what
