@@ -218,6 +218,8 @@ load); "load current" is the current the load really draws.
    {span(f.mean_volts['ideal'])} and {span(f.mean_volts['transformers'])}). Where a load needs a
    minimum voltage, a regulator's input above all, check that minimum
    against these figures and choose a transformer with voltage to spare.
+   Below {SMALL_TRANSFORMER_VA} VA a transformer loses more than those simulated here and
+   leaves the load less: "Cosa comprare" gives the lowest voltage behind one.
 """
 
 
