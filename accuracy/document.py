@@ -259,8 +259,11 @@ Every rating holds for what a bought supply may be:
   gives 15.6 V without load, 30 % more (poweruc, *PTC7 PCB welded toroidal
   transformers*, https://cdn.shopify.com/s/files/1/2723/6858/files/PTC7_92e0bbf3-ba06-4b89-8076-525a33d0823c.pdf). For
   larger transformers no published figure was found: they are assumed at
-  10 %, anything from half to twice that. The size is the volt-amperes of
-  the transformer found at 10 %;
+  10 %, anything from half to twice that. A transformer counts as small
+  where the one found at 10 % carries below 30 VA at the nominal mains with
+  the capacitor bought; the VA shown, at the highest mains with the largest
+  capacitor, may then be somewhat above 30, and the small band covers a
+  larger transformer too;
 - the mains may run 10 % below or above its voltage.
 
 Peaks, RMS currents and the surge come from the stiff end at the highest
