@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The press built once more from the core's own sources, with the platform's
-# logarithms, exponentials, atan, sin and pow in place of the reproducible ones: what the core's
-# timings are held against.
+# logarithms, exponentials, atan, sin and pow in place of the reproducible
+# ones: what the core's timings are held against.
 set(core_sources)
 set(core_folders)
 foreach(library IN LISTS core_libraries)

@@ -66,13 +66,14 @@ std::string_view desktop_colour_name(design::Desktop_colour colour)
     return "";
 }
 
-// Places in pixels, as the Qt window takes them.
+// A design's font: its family, the stand-in where that is missing, its size.
 std::string font(const design::Font &font)
 {
     return "{\"family\": " + quoted(font.family) + ", \"standIn\": " + quoted(font.stand_in)
            + ", \"points\": " + std::to_string(font.points) + "}";
 }
 
+// Places in pixels, as the Qt window takes them.
 std::string control(const design::Control &control)
 {
     const auto pixels = [](int twips) { return std::to_string(design::pixels(twips)); };

@@ -8,13 +8,12 @@
 
 #include "main_form_design.h"
 
-struct Buying_panel;
-
 #include <QScrollArea>
 
 #include <array>
 #include <string>
 
+struct Buying_panel;
 struct Calcola_failure;
 class Drawing_surface;
 class QLabel;
