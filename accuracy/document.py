@@ -16,8 +16,9 @@ import re
 import sys
 import textwrap
 
-from simulate import (BISECTION_TOLERANCE, CAPACITOR_TOLERANCE, MAINS_TOLERANCE, OTHER_TRANSFORMERS, REGULATION,
-                      RIPPLES, SECONDARY_CURRENT_PER_LOAD_AMPERE, STEADY, STEPS_PER_PERIOD, TYPED_RIPPLE_FACTORS)
+from simulate import (BISECTION_TOLERANCE, CAPACITOR_TOLERANCE, LARGER_TRANSFORMERS, MAINS_TOLERANCE, RIPPLES,
+                      SECONDARY_CURRENT_PER_LOAD_AMPERE, SMALL_TRANSFORMER_VA, SMALL_TRANSFORMERS, STEADY,
+                      STEPS_PER_PERIOD, TYPED_RIPPLE_FACTORS, transformers_for)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESULTS = os.path.join(ROOT, "accuracy", "results.csv")
@@ -66,15 +67,39 @@ def pct(fraction):
     return f"{100 * fraction:g} %"
 
 
-# The transformers simulated: the one the comparisons assume, and the stiffer
-# and the softer one every rating must also hold behind.
-TRANSFORMERS = ("transformer", *(name for name, _ in OTHER_TRANSFORMERS))
-REGULATIONS = sorted([REGULATION, *(regulation for _, regulation in OTHER_TRANSFORMERS)])
+# The transformers simulated, by size: the one the comparisons assume, and
+# the stiffer and the softer one every rating must also hold behind.
+TRANSFORMERS = tuple(LARGER_TRANSFORMERS)
 # Below 30 VA mains transformers lose 20 to 30 % of their no-load voltage at
-# full load (MPJA, Power Transformers): without load they rise up to 1 / 0.7
-# times their rated voltage, more than the softest transformer simulated.
-SMALL_TRANSFORMER_VA = 30
+# full load, as MPJA's words give it.
 SMALL_TRANSFORMER_LOSSES = (0.20, 0.30)
+STIFFEST = min(SMALL_TRANSFORMERS["stiff transformer"], LARGER_TRANSFORMERS["stiff transformer"])
+
+
+def band(transformers):
+    return f"{pct(transformers['stiff transformer'])} to {pct(transformers['soft transformer'])}"
+
+
+def bands():
+    """The regulations simulated, by size, as the document says them."""
+    return (f"{band(SMALL_TRANSFORMERS)} of their voltage at full load below {SMALL_TRANSFORMER_VA} VA, "
+            f"{band(LARGER_TRANSFORMERS)} above")
+
+
+def rating_per_secondary_volt(transformers):
+    """The capacitor's voltage rating over Veff, rounded up, as every figure a
+    part must meet: the crest, from the softest transformer without load, at
+    the highest mains."""
+    return math.ceil(100 * math.sqrt(2) * (1 + transformers["soft transformer"]) * (1 + MAINS_TOLERANCE)) / 100
+
+
+def small(row):
+    """Whether the row's case is behind a transformer below 30 VA."""
+    return transformers_for(number(row, "program_secondary_volts"), number(row, "amperes")) is SMALL_TRANSFORMERS
+
+
+def source_name(row):
+    return row["source"] if row["source"] == "ideal" else f"{row['source']}, {pct(number(row, 'regulation'))}"
 
 
 def rows_of(rows, source=None, load=None):
@@ -121,12 +146,8 @@ class Facts:
         self.typed_factor = number(regulator[0], "one_factor")
         self.typed_ripple = [ratio(r, "one_factor_ripple_percent", "ripple_percent") for r in regulator]
         self.tolerance_ripple = [ratio(r, "tolerance_ripple_percent", "ripple_percent") for r in compared(resistor)]
-        # Rounded up, as every figure a part must meet; from the softest
-        # transformer, whose voltage rises most without load.
-        self.rating_per_secondary_volt = \
-            math.ceil(100 * math.sqrt(2) * (1 + max(REGULATIONS)) * (1 + MAINS_TOLERANCE)) / 100
-        self.small_rating_per_secondary_volt = \
-            math.ceil(100 * math.sqrt(2) / (1 - SMALL_TRANSFORMER_LOSSES[1]) * (1 + MAINS_TOLERANCE)) / 100
+        self.rating_per_secondary_volt = rating_per_secondary_volt(LARGER_TRANSFORMERS)
+        self.small_rating_per_secondary_volt = rating_per_secondary_volt(SMALL_TRANSFORMERS)
         self.capacitor_rms = {source: [ratio(r, "capacitor_rms_amperes", "load_amperes")
                                        for r in rows_of(rows, source)] for source in ("ideal", "transformers")}
         self.diode_peak = {source: [ratio(r, "diode_peak_amperes", "load_amperes")
@@ -137,10 +158,18 @@ class Facts:
         self.secondary_rms = [ratio(r, "secondary_rms_amperes", "load_amperes") for r in transformers]
         self.va = [number(r, "transformer_va") / (number(r, "program_secondary_volts") * number(r, "load_amperes"))
                    for r in transformers]
-        self.min_volts = {source: [ratio(r, "min_volts", "volts") for r in rows_of(rows, source)]
-                          for source in ("ideal", "transformers")}
-        self.mean_volts = {source: [ratio(r, "mean_volts", "volts") for r in rows_of(rows, source)]
-                           for source in ("ideal", "transformers")}
+        # Behind the ideal source, and behind the transformers of each size.
+        by_size = {"ideal": rows_of(rows, "ideal"),
+                   "larger": [r for r in transformers if not small(r)],
+                   "small": [r for r in transformers if small(r)]}
+        small_cases = {}  # volts to amperes, each in the table's order
+        for r in by_size["small"]:
+            small_cases.setdefault(r["volts"], {}).setdefault(r["amperes"], None)
+        self.small_cases = ", ".join(f"{volts} V at {' and '.join(amperes)} A" for volts, amperes in small_cases.items())
+        self.min_volts = {source: [ratio(r, "min_volts", "volts") for r in chosen]
+                          for source, chosen in by_size.items()}
+        self.mean_volts = {source: [ratio(r, "mean_volts", "volts") for r in chosen]
+                           for source, chosen in by_size.items()}
         self.resistor_current = [ratio(r, "load_amperes", "amperes") for r in resistor]
         self.diodes = sorted({(number(r, "amperes"), r["diode"]) for r in rows})
         # The example of the voltage rating: 12 V.
@@ -152,10 +181,6 @@ class Facts:
             sys.exit(f"typing {self.typed_factor:.2f} times the ripple does not hold on every row")
 
 
-def regulations():
-    return " to ".join(pct(r) for r in (REGULATIONS[0], REGULATIONS[-1]))
-
-
 def what_to_buy(f):
     worst = f.worst_regulator
     surge = f.worst_surge
@@ -164,8 +189,8 @@ def what_to_buy(f):
 Type the DC voltage, the load's current and the ripple you can accept; then,
 for the parts, go by the figures below. They hold on every case of the grid
 ({f.cases} cases from 5 to 300 V and 0.1 to 5 A, each with an ideal source and
-behind transformers that lose {regulations()} of their voltage at full
-load); "load current" is the current the load really draws.
+behind transformers that lose {bands()}); "load current" is the current the
+load really draws.
 
 1. **Capacitance, for a resistive load.** The program's value holds the
    ripple: simulated, the ripple is {span(f.resistor_ripple)} times the asked
@@ -174,7 +199,7 @@ load); "load current" is the current the load really draws.
    whatever the voltage.** The program's value can be short: on
    {len(f.regulator_short)} of the {f.regulator_rows} regulator rows the ripple
    comes out above the asked one, up to {high(f.regulator_ripple)} times it
-   ({case_name(worst)}, {worst['source']}:
+   ({case_name(worst)}, {source_name(worst)}:
    {float(worst['program_ripple_percent']):.1f} % instead of
    {worst['ripple_percent']} %). **Type {f.typed_factor:.2f} times the ripple
    you need** (for 10 %, type {10 * f.typed_factor:g}): simulated at that
@@ -187,12 +212,12 @@ load); "load current" is the current the load really draws.
    shown, so that the least the part may have is the value shown.
 4. **Voltage rating.** At least {f.rating_per_secondary_volt:.2f} times the secondary voltage
    shown (Veff): the crest, √2 × Veff, which the capacitor approaches
-   without load, up to {pct(REGULATIONS[-1])} more from a transformer without load, and
+   without load, up to {pct(LARGER_TRANSFORMERS['soft transformer'])} more from a transformer without load, and
    {pct(MAINS_TOLERANCE)} more from high mains. Behind a transformer below {SMALL_TRANSFORMER_VA} VA, at
    least {f.small_rating_per_secondary_volt:.2f} times: those lose {pct(SMALL_TRANSFORMER_LOSSES[0])} to {pct(SMALL_TRANSFORMER_LOSSES[1])} of their no-load
    voltage at full load ("20-30% loss no load to full load", MPJA, *Power
    Transformers*, https://www.mpja.com/Transformers-Power/products/45/), and
-   so rise up to {pct(round(1 / (1 - SMALL_TRANSFORMER_LOSSES[1]) - 1, 2))} without load. For 12 V: {f.example_secondary:.2f} Veff, so at
+   so rise up to {pct(SMALL_TRANSFORMERS['soft transformer'])} without load. For 12 V: {f.example_secondary:.2f} Veff, so at
    least {f.example_rating:.1f} V, or {f.example_small_rating:.1f} V below {SMALL_TRANSFORMER_VA} VA: a {f.example_part:g} V part.
 5. **Ripple current.** The capacitor's RMS current is at twice the mains
    frequency (100 Hz at 50 Hz, 120 Hz at 60 Hz): {span(f.capacitor_rms['transformers'])} times the
@@ -203,9 +228,9 @@ load); "load current" is the current the load really draws.
    transformer (up to {high(f.diode_peak['ideal'], 0)} times from a stiff source). Switched on at
    the crest into an empty capacitor, the first peak behind a transformer is
    {span(f.surge, 0)} times the load current ({float(surge['surge_amperes']):.0f} A at
-   {case_name(surge)}, {surge['source']}): the non-repetitive surge rating (IFSM) must
+   {case_name(surge)}, {source_name(surge)}): the non-repetitive surge rating (IFSM) must
    exceed it. The stiffer the transformer, the higher the peaks and the surge:
-   behind one that loses less than {pct(REGULATIONS[0])} they are higher than these. The
+   behind one that loses less than {pct(STIFFEST)} they are higher than these. The
    reverse voltage rating: at least the capacitor's.
 7. **Transformer.** Its secondary carries an RMS current of
    {span(f.secondary_rms)} times the load current, so its rating is
@@ -213,13 +238,13 @@ load); "load current" is the current the load really draws.
    that RMS current, not by the load's DC current.
 8. **Load voltage.** The typed voltage is the crest the sizing assumes, not
    what the load gets: its lowest voltage is {span(f.min_volts['ideal'])} times the typed one
-   from an ideal source and {span(f.min_volts['transformers'])} times behind a transformer
-   whose open-circuit voltage is the Veff shown (its mean:
-   {span(f.mean_volts['ideal'])} and {span(f.mean_volts['transformers'])}). Where a load needs a
-   minimum voltage, a regulator's input above all, check that minimum
-   against these figures and choose a transformer with voltage to spare.
-   Below {SMALL_TRANSFORMER_VA} VA a transformer loses more than those simulated here and
-   leaves the load less: "Cosa comprare" gives the lowest voltage behind one.
+   from an ideal source, {span(f.min_volts['larger'])} times behind a transformer of
+   {SMALL_TRANSFORMER_VA} VA or more and {span(f.min_volts['small'])} times behind a smaller one, whose
+   open-circuit voltage is the Veff shown (its mean: {span(f.mean_volts['ideal'])},
+   {span(f.mean_volts['larger'])} and {span(f.mean_volts['small'])}). Where a load needs a minimum
+   voltage, a regulator's input above all, check that minimum against these
+   figures and choose a transformer with voltage to spare: "Cosa comprare"
+   gives the transformer to buy, and the lowest voltage behind it.
 """
 
 
@@ -329,17 +354,27 @@ MEASURES = {name: (figure, digits) for name, figure, digits in [
 
 
 def transformers_table(f):
-    """The figures every rating comes from, behind each transformer."""
+    """The figures every rating comes from, behind each transformer: a
+    column for each regulation simulated, and which transformer it is."""
     measures = ["simulated ripple / asked ripple", "lowest load voltage / typed voltage",
                 "capacitor RMS current / load current", "secondary RMS current / load current",
                 "peak diode current / load current", "switch-on surge / load current"]
-    names = sorted(TRANSFORMERS, key=lambda name: number(rows_of(f.rows, name)[0], "regulation"))
-    lines = ["| | " + " | ".join(f"{name}, {pct(number(rows_of(f.rows, name)[0], 'regulation'))}" for name in names)
-             + " |", "|---|" + "---|" * len(names)]
+    transformers = rows_of(f.rows, "transformers")
+    regulations = sorted({number(r, "regulation") for r in transformers})
+    columns = [[r for r in transformers if number(r, "regulation") == regulation] for regulation in regulations]
+
+    def heading(rows):
+        name = rows[0]["source"].replace(" transformer", "").replace("transformer", "assumed")
+        sizes = {small(r) for r in rows}
+        size = "" if len(sizes) > 1 else f", below {SMALL_TRANSFORMER_VA} VA" if small(rows[0]) else \
+            f", {SMALL_TRANSFORMER_VA} VA or more"
+        return f"{pct(number(rows[0], 'regulation'))} ({name}{size})"
+
+    lines = ["| | " + " | ".join(heading(rows) for rows in columns) + " |", "|---|" + "---|" * len(columns)]
     for label in measures:
         measure, digits = MEASURES[label]
-        lines.append(f"| {label} | " + " | ".join(span([measure(r) for r in rows_of(f.rows, name)], digits)
-                                                  for name in names) + " |")
+        lines.append(f"| {label} | " + " | ".join(span([measure(r) for r in rows], digits) for rows in columns)
+                     + " |")
     return "\n".join(lines)
 
 
@@ -427,8 +462,8 @@ capacitor charges to the crest, then discharges exponentially into the load
 until the next half-wave climbs back to the fraction k = 1 − ripple/100 of
 the crest. To see how a real supply behaves with the capacitor it gives, the
 circuit its results describe was simulated with ngspice: {f.cases} cases, each
-with an ideal source and behind transformers that lose {regulations()} of their
-voltage at full load, and with two loads: the
+with an ideal source and behind transformers that lose {bands()}, and with
+two loads: the
 resistor R = V / I the program's picture assumes, and a load that draws the
 typed current whatever its voltage, as a linear regulator's input does.
 
@@ -456,11 +491,14 @@ of `scripts/test` installs them) regenerates the tables, and
   the program's capacitance, and the load: the resistor R = V / I, or a
   current sink of I. The source is ideal (1 mΩ), or has the winding
   resistance of a transformer rated for the load, with a secondary RMS current
-  of {SECONDARY_CURRENT_PER_LOAD_AMPERE:g} times the load current: one that loses {pct(REGULATION)} of its voltage at
-  full load, and, since every rating must also hold behind a stiffer or a
-  softer one, one that loses half as much and one twice as much. The
-  comparisons below are made from the ideal source and the {pct(REGULATION)} transformer;
-  the other two are simulated with the program's capacitance, and at the
+  of {SECONDARY_CURRENT_PER_LOAD_AMPERE:g} times the load current. Its regulation goes by the volt-amperes
+  it then carries, as "Cosa comprare" assumes it: below {SMALL_TRANSFORMER_VA} VA (Veff × {SECONDARY_CURRENT_PER_LOAD_AMPERE:g}
+  × I, here {f.small_cases}) it loses
+  {pct(SMALL_TRANSFORMERS['transformer'])} of its voltage at full load, above {pct(LARGER_TRANSFORMERS['transformer'])}. Since every rating must
+  also hold behind a stiffer or a softer one, each case is simulated behind
+  one that loses {pct(STIFFEST)} and one that loses {pct(SMALL_TRANSFORMERS['soft transformer'])} below {SMALL_TRANSFORMER_VA} VA,
+  {pct(LARGER_TRANSFORMERS['soft transformer'])} above. The comparisons below are made from the ideal source and
+  the transformer assumed; the other two are simulated with the program's capacitance, and at the
   ripple to type for the regulator load. The source's RMS voltage is the
   Veff shown: the transformer's open-circuit voltage, which is the least a
   transformer sold as Veff gives, so the load voltages below are the least
@@ -524,8 +562,7 @@ load, and `accuracy/convergence.csv`.
 def summary(f):
     return f"""{SUMMARY_START}
 Simulated in ngspice over {f.cases} cases from 5 to 300 V and 0.1 to 5 A, with an
-ideal source and behind transformers that lose {regulations()} of their voltage
-at full load: with a resistive load the program's
+ideal source and behind transformers that lose {bands()}: with a resistive load the program's
 capacitance holds the asked ripple (the simulated ripple is
 {span(f.resistor_ripple)} times it). With a load that draws its current whatever the
 voltage, such as a linear regulator, it can be short, up to
@@ -572,11 +609,13 @@ def plot(rows):
         panel.scatter([number(row, "ripple_percent") for row in resistor],
                       [ratio(row, "linear_ripple_percent", "ripple_percent") for row in resistor],
                       marker="x", color="tab:red", label="linear formula I / (2 f dV), resistor load")
-        panel.set_title("ideal source" if ideal else f"winding resistance ({pct(REGULATION)} regulation)")
+        panel.set_title("ideal source" if ideal else
+                        f"transformer assumed ({pct(LARGER_TRANSFORMERS['transformer'])}, "
+                        f"{pct(SMALL_TRANSFORMERS['transformer'])} below {SMALL_TRANSFORMER_VA} VA)")
         panel.set_xlabel("asked ripple (%)")
         panel.set_xscale("log")
         panel.set_xticks(RIPPLES, [str(r) for r in RIPPLES])
-        panel.set_ylim(0.4, 1.4)
+        panel.set_ylim(0.4, 1.5)
         panel.grid(True, linewidth=0.3)
     panels[0].set_ylabel("simulated ripple / asked ripple")
     panels[0].legend(loc="upper left", fontsize="small")

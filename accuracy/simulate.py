@@ -14,8 +14,9 @@ capacitance at its -20 % tolerance, the switch-on surge from an empty
 capacitor, and finds by bisection the capacitance that gives exactly the
 asked ripple. For the regulator load it finds what ripple to type instead so
 that the program's capacitance holds the ripple needed, and simulates that.
-Every rating must also hold behind a transformer that loses half and twice
-as much voltage: both are simulated with the program's capacitance too. Last,
+The transformer's regulation goes by its size; every rating must also hold
+behind a stiffer and a softer one: both are simulated with the program's
+capacitance too. Last,
 one factor to type for every case is simulated on every regulator row.
 
 usage: /usr/bin/python3 accuracy/simulate.py BUILD_DIR
@@ -52,15 +53,20 @@ DIODES = (
     (1, "1 A rectifier (1N4007)", "D(IS=7.02767n RS=0.0341512 N=1.80803 CJO=1e-11 M=0.5 TT=1e-07 BV=1000 IBV=5e-08)"),
     (6, "6 A rectifier (6A10 class)", "D(IS=60n RS=0.008 N=1.8 CJO=1e-10 M=0.5 TT=2e-06 BV=1000 IBV=1e-05)"),
 )
-# A transformer rated for the load loses about a tenth of its secondary
-# voltage across its windings at full load; its secondary RMS current under a
-# capacitor-input filter is about 1.8 times the DC load current. What a part
-# must be rated for must also hold behind a transformer that loses half as
-# much (a stiffer one draws higher peaks) or twice as much (a softer one
-# leaves the load less voltage, and rises higher without load): these are
-# simulated with the program's capacitance too.
-REGULATION = 0.10
-OTHER_TRANSFORMERS = (("stiff transformer", REGULATION / 2), ("soft transformer", REGULATION * 2))
+# A transformer's secondary RMS current under a capacitor-input filter is
+# about 1.8 times the DC load current; its regulation, (no-load - full-load) /
+# full-load voltage, goes by its size, the volt-amperes it then carries. Below
+# 30 VA mains transformers lose 20 to 30 % of their no-load voltage at full
+# load ("20-30% loss no load to full load", MPJA, Power Transformers): a
+# regulation of 25 to 43 %, assumed at 33 %. For larger ones no published
+# figure was found: 10 % is assumed. What a part must be rated for must also
+# hold behind a stiffer transformer (it draws higher peaks; 5 %, which is
+# also a larger one than asked) and a softer one (it leaves the load less
+# voltage, and rises higher without load: 43 % below 30 VA, twice the 10 %
+# above): these are simulated with the program's capacitance too.
+SMALL_TRANSFORMER_VA = 30
+SMALL_TRANSFORMERS = {"transformer": 0.33, "stiff transformer": 0.05, "soft transformer": 0.43}
+LARGER_TRANSFORMERS = {"transformer": 0.10, "stiff transformer": 0.05, "soft transformer": 0.20}
 SECONDARY_CURRENT_PER_LOAD_AMPERE = 1.8
 # The mains may run this much above its nominal voltage.
 MAINS_TOLERANCE = 0.10
@@ -106,7 +112,13 @@ def program_sizing(tool, cases):
     return [tuple(float(x) for x in line.split()) for line in out.splitlines()]
 
 
-def winding_resistance(secondary_volts, load_amperes, regulation=REGULATION):
+def transformers_for(secondary_volts, load_amperes):
+    """The regulation of each transformer simulated, by the assumed one's size."""
+    volt_amperes = secondary_volts * SECONDARY_CURRENT_PER_LOAD_AMPERE * load_amperes
+    return SMALL_TRANSFORMERS if volt_amperes < SMALL_TRANSFORMER_VA else LARGER_TRANSFORMERS
+
+
+def winding_resistance(secondary_volts, load_amperes, regulation):
     return regulation * secondary_volts / (SECONDARY_CURRENT_PER_LOAD_AMPERE * load_amperes)
 
 
@@ -265,8 +277,8 @@ def run_case(case, sizing, sizing_of):
     unloaded = Supply(hertz, secondary_volts, 0, "none", volts, amperes)
     no_load_volts = unloaded.steady(farads)["vmax"]
     rows = []
-    sources = [("ideal", 0.0), ("transformer", REGULATION), *OTHER_TRANSFORMERS]
-    for source, regulation in sources:
+    sources = {"ideal": 0.0, **transformers_for(secondary_volts, amperes)}
+    for source, regulation in sources.items():
         winding_ohms = winding_resistance(secondary_volts, amperes, regulation)
         for load in LOADS:
             supply = Supply(hertz, secondary_volts, winding_ohms, load, volts, amperes)
@@ -365,7 +377,7 @@ def convergence_row(case, winding, load, sizing_of):
     volts, amperes, ripple, hertz = case
     farads, secondary_volts, _ = sizing_of(case)
     if winding is None:
-        winding = winding_resistance(secondary_volts, amperes)
+        winding = winding_resistance(secondary_volts, amperes, transformers_for(secondary_volts, amperes)["transformer"])
     figures = [Supply(hertz, secondary_volts, winding, load, volts, amperes, steps).steady(farads)
                for steps in (STEPS_PER_PERIOD, 2 * STEPS_PER_PERIOD)]
     row = {"volts": volts, "amperes": amperes, "ripple_percent": ripple, "hertz": hertz,

@@ -31,13 +31,19 @@ protected:
 TEST_F(AccuracyTable, CoversTheWholeGridWithEverySourceAndBothLoads)
 {
     // 4 voltages, 3 currents, 5 ripples, 2 frequencies; an ideal source and
-    // three transformers; a resistor and a regulator's input.
+    // three transformers; a resistor and a regulator's input. The
+    // transformers go by size: below 30 VA (5 V at 0.1 and 1 A, 12 V at 0.1
+    // and 1 A, 48 V at 0.1 A: 50 cases, 100 rows a transformer) they lose more.
     EXPECT_EQ(rows.size(), 4u * 3 * 5 * 2 * 4 * 2);
     std::map<std::string, int> sources;
     for (const Row &row : rows)
         ++sources[row.at("source") + " " + row.at("regulation")];
-    EXPECT_EQ(sources, (std::map<std::string, int>{{"ideal 0", 240}, {"transformer 0.1", 240},
-                                                    {"stiff transformer 0.05", 240}, {"soft transformer 0.2", 240}}));
+    EXPECT_EQ(sources, (std::map<std::string, int>{{"ideal 0", 240},
+                                                    {"transformer 0.1", 140},
+                                                    {"transformer 0.33", 100},
+                                                    {"stiff transformer 0.05", 240},
+                                                    {"soft transformer 0.2", 140},
+                                                    {"soft transformer 0.43", 100}}));
 }
 
 // Stored to nine significant digits: the table belongs to the core as it is.
