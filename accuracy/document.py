@@ -282,9 +282,12 @@ Every rating holds for what a bought supply may be:
   to 43 %: such a transformer is assumed at 33 % and may be anything from
   5 % (a larger one than asked) to 43 %. A 7 VA toroid rated 12 V, for one,
   gives 15.6 V without load, 30 % more (poweruc, *PTC7 PCB welded toroidal
-  transformers*, https://cdn.shopify.com/s/files/1/2723/6858/files/PTC7_92e0bbf3-ba06-4b89-8076-525a33d0823c.pdf). For
-  larger transformers no published figure was found: they are assumed at
-  10 %, anything from half to twice that. A transformer counts as small
+  transformers*, https://cdn.shopify.com/s/files/1/2723/6858/files/PTC7_92e0bbf3-ba06-4b89-8076-525a33d0823c.pdf).
+  Larger transformers lose less ("As size increase, the inherent regulation
+  decreases", Precision, *50 / 60 Hz Power Toroid*,
+  https://www.precision-inc.com/50-60-hz-power-toroid-p-1296.html), but no
+  published figure for them was found: they are assumed at 10 %, anything
+  from half to twice that. A transformer counts as small
   where the one found at 10 % carries below 30 VA at the nominal mains with
   the capacitor bought; the VA shown, at the highest mains with the largest
   capacitor, may then be somewhat above 30, and the small band covers a

@@ -28,9 +28,10 @@ struct Regulation_band {
 // full load (MPJA, Power Transformers): 25 to 43 % of the full-load voltage.
 inline constexpr double small_transformer_va = 30;
 inline constexpr Regulation_band small_transformer{0.33, 0.05, 0.43};
-// For larger ones no published figure was found: 10 % assumed, anywhere from
-// half to twice that. The stiff end is also where a buyer who takes a larger
-// transformer than asked ends up, whatever the size.
+// Larger ones lose less (Precision, 50 / 60 Hz Power Toroid), but no
+// published figure was found: 10 % assumed, anywhere from half to twice that.
+// The stiff end is also where a buyer who takes a larger transformer than
+// asked ends up, whatever the size.
 inline constexpr Regulation_band larger_transformer{0.10, 0.05, 0.20};
 inline constexpr double mains_tolerance = 0.10;
 inline constexpr double capacitor_tolerance = 0.20;
