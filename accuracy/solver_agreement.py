@@ -42,10 +42,9 @@ def panel(tool, case):
 def simulated(case, p):
     """The circuits the panel rates for, each simulated to steady state."""
     volts, amperes, ripple, hertz = case
-    r = p["regulation"]
     mains = p["mains_tolerance"]
     tolerance = p["capacitor_tolerance"]
-    ends = {"nominal": (r, p["winding_ohms"]), "stiff": (p["regulation_stiff"], p["stiff_winding_ohms"]),
+    ends = {"nominal": (p["regulation"], p["winding_ohms"]), "stiff": (p["regulation_stiff"], p["stiff_winding_ohms"]),
             "soft": (p["regulation_soft"], p["soft_winding_ohms"])}
 
     def supply(end, mains_factor, load):

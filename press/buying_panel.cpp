@@ -75,9 +75,8 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
     values[words::diode_surge] = at_least(p.diode_surge_amperes) + "\u00A0A (IFSM)";
     values[words::diode_reverse] = "almeno " + at_least(p.diode_reverse_volts) + "\u00A0V";
     // Beside the Veff the result field shows, as it shows it, less its sign's blank.
-    const std::string_view shown_secondary = std::string_view(result.secondary_text).substr(1);
     values[words::transformer] = at_least(p.transformer_volts) + "\u00A0Veff a pieno carico (Veff calcolata: " +
-                                 std::string(shown_secondary) + ")";
+                                 result.secondary_text.substr(1) + ")";
     values[words::transformer_current] =
         at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
     values[words::regulation] = percent(p.regulation.assumed) + " (da " + percent(p.regulation.stiff) + " a " +
