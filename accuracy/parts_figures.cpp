@@ -29,6 +29,7 @@ int main()
             {"capacitor_e12_farads", p.capacitor_e12_farads},
             {"capacitor_working_volts", p.capacitor_working_volts},
             {"capacitor_ripple_amperes", p.capacitor_ripple_amperes},
+            {"regulator_out_of_reach", p.regulator_out_of_reach ? 1.0 : 0.0},
             {"regulator_nominal_farads", p.regulator_nominal_farads},
             {"regulator_e12_farads", p.regulator_e12_farads},
             {"diode_mean_amperes", p.diode_mean_amperes},

@@ -4,6 +4,8 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 // Every step must round to double, as the error-free transformations assume:
@@ -285,25 +287,36 @@ double quick_exp(double x)
         return 0;
     if (x > 709.79)
         return std::numeric_limits<double>::infinity();
-    // x = k ln 2 + r, |r| <= ln 2 / 2, with ln 2 in two parts of which the
-    // first times k is exact; then 14 terms of the series of e^r.
-    constexpr double ln2_high = 0x1.62e42feep-1;
-    constexpr double ln2_low = 0x1.a39ef35793c76p-33;
-    const double k = std::nearbyint(x / ln2[0]);
-    const double r = (x - k * ln2_high) - k * ln2_low;
-    static constexpr auto inverse_factorials = [] {
-        std::array<double, 15> terms{};
-        double factorial = 1;  // exact up to 22!
-        for (std::size_t n = 0; n < terms.size(); ++n) {
-            factorial *= n > 0 ? n : 1;
-            terms[n] = 1 / factorial;
-        }
-        return terms;
+    // x = (m 128 + j) ln 2 / 128 + r, |r| <= ln 2 / 256, with ln 2 / 128 in
+    // two parts of which the first times k = m 128 + j is exact; then
+    // e^x = 2^m 2^(j/128) (1 + q), q = e^r - 1 from six terms of its series
+    // (the seventh is below 2^-63), and 2^(j/128) from a table made once,
+    // correctly rounded.
+    constexpr int per_octave = 128;
+    static const auto powers_of_two = [] {
+        std::array<double, per_octave> table{};
+        for (int j = 0; j < per_octave; ++j)
+            table[j] = exp_of(multiple(j, ln2) * Double_double{1.0 / per_octave}).hi;
+        return table;
     }();
-    double sum = 0;
-    for (std::size_t n = inverse_factorials.size(); n-- > 0;)
-        sum = inverse_factorials[n] + r * sum;
-    return std::ldexp(sum, static_cast<int>(k));
+    constexpr double ln2_high = 0x1.62e42feep-8;  // of ln 2 / 128
+    constexpr double ln2_low = 0x1.a39ef35793c76p-40;
+    // Adding 1.5 2^52 rounds to the nearest integer, in any build.
+    constexpr double round_to_integer = 0x1.8p52;
+    const double k = (x * (per_octave / ln2[0]) + round_to_integer) - round_to_integer;
+    const double r = (x - k * ln2_high) - k * ln2_low;
+    const double q = r + r * r * (0.5 + r * (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120 + r * (1.0 / 720)))));
+    const int exponent = static_cast<int>(k);
+    const int j = exponent & (per_octave - 1);
+    const int octave = (exponent - j) / per_octave;
+    const double mantissa = powers_of_two[j] + powers_of_two[j] * q;
+    if (octave < -1021 || octave > 1023)
+        return std::ldexp(mantissa, octave);
+    // 2^octave, built from its bits: a normal double.
+    const std::uint64_t bits = static_cast<std::uint64_t>(octave + 1023) << 52;
+    double scale = 0;
+    std::memcpy(&scale, &bits, sizeof scale);
+    return mantissa * scale;
 }
 
 } // namespace reproducible

@@ -58,13 +58,18 @@ inline constexpr std::array<std::string_view, row_count> labels{
 
 // Where the circuit's models stop meaning anything, one for each failure
 // of the parts' sizing.
-inline constexpr std::array<std::string_view, 5> no_advice{
+inline constexpr std::array<std::string_view, 4> no_advice{
     "Nessun consiglio: tensione, corrente e ondulazione devono essere maggiori di zero, l'ondulazione minore "
     "del 100 %.",
     "Nessun consiglio: oltre 6 A i modelli dei diodi non valgono.",
     "Nessun consiglio: oltre 1000 V inversi i modelli dei diodi non valgono.",
-    "Nessun consiglio: nessuna capacit\u00E0 d\u00E0 a un regolatore questa ondulazione.",
     "Nessun consiglio: la simulazione del circuito non converge.",
 };
+
+// The regulator's two rows where no capacitance holds its current at the
+// lowest mains, each followed by how far below its voltage that is.
+inline constexpr std::string_view no_regulator_capacitor =
+    "nessuno basta: il trasformatore non d\u00E0 al regolatore la sua corrente a rete -";
+inline constexpr std::string_view no_regulator_voltage = "si annulla a rete -";
 
 } // namespace design::buying_panel

@@ -12,9 +12,11 @@ namespace {
 
 constexpr double microfarads_per_farad = 1e6;
 
-std::string microfarads(double farads)
+// A capacitance to buy at least is rounded up; a value of a series is
+// shown as the series' number.
+std::string microfarads(double farads, Rounding rounding)
 {
-    return three_digits(farads * microfarads_per_farad, Rounding::up) + "\u00A0uF";
+    return three_digits(farads * microfarads_per_farad, rounding) + "\u00A0uF";
 }
 
 std::string at_least(double value) { return three_digits(value, Rounding::up); }
@@ -61,15 +63,18 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
         p.capacitor_rated_volts > 0 ? fmt::format("{:g}\u00A0V", p.capacitor_rated_volts)
                                     : std::string("oltre 630\u00A0V");
     std::array<std::string, words::row_count> values;
-    values[words::capacitor] = microfarads(p.capacitor_e12_farads) + " (E12), almeno " +
-                               microfarads(p.capacitor_nominal_farads) + " nominali (-" +
+    values[words::capacitor] = microfarads(p.capacitor_e12_farads, Rounding::nearest) + " (E12), almeno " +
+                               microfarads(p.capacitor_nominal_farads, Rounding::up) + " nominali (-" +
                                percent(supply::capacitor_tolerance) + ")";
     values[words::capacitor_voltage] =
         rated_volts + " (fino a " + at_least(p.capacitor_working_volts) + "\u00A0V a vuoto)";
     values[words::capacitor_ripple] =
         at_least(p.capacitor_ripple_amperes) + "\u00A0A eff. di ondulazione a " + hertz + "\u00A0Hz";
-    values[words::regulator_capacitor] = microfarads(p.regulator_e12_farads) + " (E12), almeno " +
-                                         microfarads(p.regulator_nominal_farads) + " nominali";
+    values[words::regulator_capacitor] =
+        p.regulator_out_of_reach
+            ? std::string(words::no_regulator_capacitor) + percent(supply::mains_tolerance)
+            : microfarads(p.regulator_e12_farads, Rounding::nearest) + " (E12), almeno " +
+                  microfarads(p.regulator_nominal_farads, Rounding::up) + " nominali";
     values[words::diode_mean] = at_least(p.diode_mean_amperes) + "\u00A0A ciascuno";
     values[words::diode_peak] = at_least(p.diode_peak_amperes) + "\u00A0A";
     values[words::diode_surge] = at_least(p.diode_surge_amperes) + "\u00A0A (IFSM)";
@@ -85,7 +90,9 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
         return "minima " + three_digits(lowest, Rounding::down) + "\u00A0V, media " + three_digits(mean) + "\u00A0V";
     };
     values[words::resistor_load] = load_volts(p.resistor_min_volts, p.resistor_mean_volts);
-    values[words::regulator_load] = load_volts(p.regulator_min_volts, p.regulator_mean_volts);
+    values[words::regulator_load] = p.regulator_out_of_reach
+                                        ? std::string(words::no_regulator_voltage) + percent(supply::mains_tolerance)
+                                        : load_volts(p.regulator_min_volts, p.regulator_mean_volts);
     for (std::size_t row = 0; row < values.size(); ++row)
         panel.rows.emplace_back(words::labels[row], values[row]);
     return panel;

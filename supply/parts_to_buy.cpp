@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace supply {
 
@@ -23,6 +26,9 @@ constexpr std::array<double, 17> rated_volts{6.3, 10,  16,  25,  35,  50,  63,  
                                              160, 200, 250, 350, 400, 450, 500, 630};
 // A solve of the supply's circuit that did not settle ends the answer.
 struct Unsettled {};
+// A regulator's load that drains the capacitor below zero before the next
+// crest: a larger capacitor is needed.
+struct Drained {};
 
 // The bought transformer: its voltage at rated load, the current it is
 // rated for, and how much it loses between no load and that load.
@@ -37,31 +43,40 @@ struct Transformer {
     double winding_ohms() const { return regulation * rated_volts / rated_amperes; }
 };
 
+using reproducible::quick_log;
+
 class Supply {
 public:
     Supply(const Filter_inputs &inputs, const Diode_model &diode)
         : hertz_(inputs.frequency == Mains_frequency::hz_50 ? 50 : 60), diode_(diode),
           load_ohms_(inputs.dc_voltage / inputs.load_current), load_amperes_(inputs.load_current),
-          start_volts_(inputs.dc_voltage)
+          typed_volts_(inputs.dc_voltage)
     {
     }
 
     // The source behind the transformer at `mains` times its voltage: the
     // open-circuit crest, and the winding's resistance giving the regulation.
-    Steady_state solve(const Transformer &transformer, double mains, double farads, Load load)
+    Steady_state_result solve(const Transformer &transformer, double mains, double farads, Load load)
     {
         Circuit circuit = circuit_of(transformer, mains, load);
         circuit.farads = farads;
-        const Steady_state_result result = steady_state(circuit, start_volts_);
+        const Steady_state_result result = steady_state(circuit, start_for(circuit));
         if (!result.converged)
             throw Unsettled{};
-        start_volts_ = result.state.crest_volts;
-        return result.state;
+        if (result.state.min_volts <= 0)
+            throw Drained{};
+        settled_.push_back({circuit, result.state.crest_volts, result.slopes.crest_volts});
+        return result;
     }
 
-    double surge(const Transformer &transformer, double mains)
+    double surge(const Transformer &transformer, double mains) const
     {
         return switch_on_surge_amperes(circuit_of(transformer, mains, Load::resistor));
+    }
+
+    double most_mean_amperes(const Transformer &transformer, double mains) const
+    {
+        return supply::most_mean_amperes(circuit_of(transformer, mains, Load::regulator));
     }
 
 private:
@@ -78,63 +93,135 @@ private:
         return circuit;
     }
 
+    // Where a solve starts: where the nearest circuit solved so far
+    // settled, moved along its slopes to this one; the typed voltage at
+    // first. The nearest is the one whose crest, winding and capacitance
+    // differ least in ratio, with the same load where there is one.
+    double start_for(const Circuit &circuit) const
+    {
+        const Settled *nearest = nullptr;
+        double nearest_distance = std::numeric_limits<double>::infinity();
+        for (const Settled &solved : settled_) {
+            const Circuit &other = solved.circuit;
+            const double distance =
+                std::abs(quick_log(circuit.source_crest_volts / other.source_crest_volts)) +
+                std::abs(quick_log(circuit.winding_ohms / other.winding_ohms)) +
+                std::abs(quick_log(circuit.farads / other.farads)) + (circuit.load == other.load ? 0 : 100);
+            if (distance < nearest_distance) {
+                nearest = &solved;
+                nearest_distance = distance;
+            }
+        }
+        if (!nearest)
+            return typed_volts_;
+        const Circuit &other = nearest->circuit;
+        const Slopes &slopes = nearest->crest_slopes;
+        return nearest->crest_volts + slopes.source_crest_volts * (circuit.source_crest_volts - other.source_crest_volts) +
+               slopes.winding_ohms * (circuit.winding_ohms - other.winding_ohms) +
+               slopes.farads * (circuit.farads - other.farads);
+    }
+
     double hertz_;
     Diode_model diode_;
     double load_ohms_;
     double load_amperes_;
-    double start_volts_;  // where the next solve starts: the last one's crest
+    double typed_volts_;
+    struct Settled {
+        Circuit circuit;
+        double crest_volts = 0;
+        Slopes crest_slopes;
+    };
+    std::vector<Settled> settled_;  // every circuit solved so far
 };
 
 // The transformer from which the resistive load, behind the capacitor
-// bought, reaches `volts` at the crest when it loses `regulation`: its rated
-// current is the secondary's RMS current there, on which its winding depends
-// in turn.
-Transformer transformer_for(Supply &supply, double volts, double load_amperes, double farads, double regulation)
+// bought, reaches `volts` at the crest when it loses `guess.regulation`: its
+// rated current is the secondary's RMS current there, on which its winding
+// depends in turn. Newton's method on both at once, from `guess` and the
+// solves' slopes with respect to the source's crest and the winding, which
+// both depend on.
+Transformer transformer_for(Supply &supply, double volts, double farads, Transformer guess)
 {
-    double crest = volts + 2;
-    Transformer transformer{crest / sqrt2 / (1 + regulation), 1.8 * load_amperes, regulation};
+    Transformer transformer = guess;
+    const double regulation = transformer.regulation;
     for (int iteration = 0; iteration < 50; ++iteration) {
-        const Steady_state state = supply.solve(transformer, 1, farads, Load::resistor);
-        const bool settled = std::abs(state.max_volts - volts) <= 1e-6 * volts &&
-                             std::abs(state.secondary_rms_amperes - transformer.rated_amperes) <=
-                                 1e-6 * transformer.rated_amperes;
-        // The crest follows the source's nearly volt for volt.
-        crest += volts - state.max_volts;
-        transformer.rated_volts = crest / sqrt2 / (1 + regulation);
-        transformer.rated_amperes = state.secondary_rms_amperes;
-        if (settled)
+        const Steady_state_result solved = supply.solve(transformer, 1, farads, Load::resistor);
+        const double &rated_volts = transformer.rated_volts, &rated_amperes = transformer.rated_amperes;
+        const double crest_error = solved.state.max_volts - volts;
+        const double current_error = solved.state.secondary_rms_amperes - rated_amperes;
+        if (std::abs(crest_error) <= 1e-9 * volts && std::abs(current_error) <= 1e-9 * rated_amperes)
             return transformer;
+        // The crest is rated_volts (1 + regulation) sqrt 2, the winding
+        // regulation rated_volts / rated_amperes.
+        const double crest_per_volt = (1 + regulation) * sqrt2;
+        const double winding_per_volt = regulation / rated_amperes;
+        const double winding_per_ampere = -regulation * rated_volts / (rated_amperes * rated_amperes);
+        const Slopes &crest = solved.slopes.max_volts, &current = solved.slopes.secondary_rms_amperes;
+        const double crest_by_volts = crest.source_crest_volts * crest_per_volt + crest.winding_ohms * winding_per_volt;
+        const double crest_by_amperes = crest.winding_ohms * winding_per_ampere;
+        const double current_by_volts =
+            current.source_crest_volts * crest_per_volt + current.winding_ohms * winding_per_volt;
+        const double current_by_amperes = current.winding_ohms * winding_per_ampere - 1;
+        const double determinant = crest_by_volts * current_by_amperes - crest_by_amperes * current_by_volts;
+        double volts_step = -(crest_error * current_by_amperes - crest_by_amperes * current_error) / determinant;
+        double amperes_step = -(crest_by_volts * current_error - current_by_volts * crest_error) / determinant;
+        // Neither may fall to zero or below: a step is cut to halve either at most.
+        const double cut = std::min({1.0, volts_step < 0 ? -0.5 * rated_volts / volts_step : 1.0,
+                                     amperes_step < 0 ? -0.5 * rated_amperes / amperes_step : 1.0});
+        if (!(cut > 0))
+            throw Unsettled{};
+        transformer.rated_volts += cut * volts_step;
+        transformer.rated_amperes += cut * amperes_step;
     }
     throw Unsettled{};
 }
 
+// No capacitance holds a regulator's load: even into a capacitor held at
+// zero volts, the source cannot carry its current on the mean.
+struct Out_of_reach {};
+
 // The regulator's capacitance: the ripple asked at the worse of the
 // transformer's two ends, at the lowest mains. The ripple falls about as
-// 1 / C: a secant on the logarithms.
-double regulator_farads(Supply &supply, const Transformer &stiff, const Transformer &soft, double ripple_percent,
-                        double first_guess)
+// 1 / C: Newton's method on the logarithms, from the solves' slopes with
+// respect to the capacitance. A capacitance the load drains is doubled
+// until one holds, and the last two on either side of the ripple asked keep
+// the steps between them.
+double regulator_farads(Supply &supply, const Transformer &stiff, const Transformer &soft, double load_amperes,
+                        double ripple_percent, double first_guess)
 {
-    const auto worst_ripple = [&](double farads) {
-        double worst = 0;
-        for (const Transformer *transformer : {&stiff, &soft}) {
-            const Steady_state state = supply.solve(*transformer, 1 - mains_tolerance, farads, Load::regulator);
-            worst = std::max(worst, state.ripple_percent);
+    const double lowest_mains = 1 - mains_tolerance;
+    for (const Transformer *transformer : {&stiff, &soft})
+        if (supply.most_mean_amperes(*transformer, lowest_mains) <= load_amperes)
+            throw Out_of_reach{};
+    using reproducible::quick_exp;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    double too_small = -infinity, enough = infinity;  // logarithms of capacitances
+    double x = quick_log(first_guess);
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        const double farads = quick_exp(x);
+        double worst = 0, slope = -1;  // the worse ripple, and d log ripple / d log C
+        try {
+            for (const Transformer *transformer : {&soft, &stiff}) {
+                const Steady_state_result solved = supply.solve(*transformer, lowest_mains, farads, Load::regulator);
+                if (solved.state.ripple_percent > worst) {
+                    worst = solved.state.ripple_percent;
+                    slope = farads * solved.slopes.ripple_percent.farads / worst;
+                }
+            }
+        } catch (const Drained &) {
+            too_small = x;
+            x = enough < infinity ? 0.5 * (too_small + enough) : x + quick_log(2);
+            continue;
         }
-        return worst;
-    };
-    using reproducible::quick_exp, reproducible::quick_log;
-    double x0 = quick_log(first_guess);
-    double y0 = quick_log(worst_ripple(first_guess) / ripple_percent);
-    double x1 = x0 + y0;  // slope -1
-    for (int iteration = 0; iteration < 40; ++iteration) {
-        const double y1 = quick_log(worst_ripple(quick_exp(x1)) / ripple_percent);
-        if (std::abs(y1) <= 1e-4 && y1 <= 0)
-            return quick_exp(x1);
-        const double slope = y1 != y0 ? (y1 - y0) / (x1 - x0) : -1;
-        x0 = x1, y0 = y1;
+        const double y = quick_log(worst / ripple_percent);
+        if (std::abs(y) <= 1e-4 && y <= 0)
+            return farads;
+        (y > 0 ? too_small : enough) = x;
         // A little below the root, so that the last step lands on its safe side.
-        x1 -= (y1 + 5e-5) / std::min(slope, -0.05);
-        x1 = std::clamp(x1, x0 - 5, x0 + 5);
+        const double next = x - (y + 5e-5) / std::min(slope, -0.05);
+        x = next > too_small && next < enough ? next
+            : enough < infinity && too_small > -infinity ? 0.5 * (too_small + enough)
+            : std::clamp(next, x - 5, x + 5);
     }
     throw Unsettled{};
 }
@@ -187,13 +274,18 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         // A small transformer loses more: where the volt-amperes a larger one
         // would be rated for fall below the line, the voltage to buy is found
         // again behind a small one's regulation.
+        // The first guess loses 2 V in the diodes and draws 1.8 times the
+        // load's current, as transformer makers' sizing rules have it.
         parts.regulation = larger_transformer;
-        const Transformer larger =
-            transformer_for(supply, volts, amperes, parts.capacitor_e12_farads, larger_transformer.assumed);
+        const double regulation = larger_transformer.assumed;
+        const Transformer larger = transformer_for(
+            supply, volts, parts.capacitor_e12_farads,
+            {(volts + 2) / sqrt2 / (1 + regulation), 1.8 * amperes, regulation});
         Transformer nominal = larger;
         if (larger.rated_volts * larger.rated_amperes < small_transformer_va) {
             parts.regulation = small_transformer;
-            nominal = transformer_for(supply, volts, amperes, parts.capacitor_e12_farads, small_transformer.assumed);
+            nominal = transformer_for(supply, volts, parts.capacitor_e12_farads,
+                                      {larger.rated_volts, larger.rated_amperes, small_transformer.assumed});
         }
         // Every end gives the voltage bought at its rated load; the stiff one
         // is rated for the current the larger transformer's stiffer winding
@@ -203,14 +295,12 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
 
         double regulator = 0;
         try {
-            regulator = regulator_farads(supply, stiff, soft, inputs.ripple_percent, result.capacitance);
-        } catch (const Unsettled &) {
-            // Below some capacitance the regulator's load drains it to zero
-            // before the next crest: the search went there and found nothing.
-            return {{}, Parts_failure::ripple_out_of_reach};
+            regulator = regulator_farads(supply, stiff, soft, amperes, inputs.ripple_percent, result.capacitance);
+            parts.regulator_nominal_farads = regulator / (1 - capacitor_tolerance);
+            parts.regulator_e12_farads = e12_at_least(parts.regulator_nominal_farads);
+        } catch (const Out_of_reach &) {
+            parts.regulator_out_of_reach = true;
         }
-        parts.regulator_nominal_farads = regulator / (1 - capacitor_tolerance);
-        parts.regulator_e12_farads = e12_at_least(parts.regulator_nominal_farads);
 
         const double highest_mains = 1 + mains_tolerance, lowest_mains = 1 - mains_tolerance;
         const double unloaded_crest = soft.open_circuit_crest(highest_mains);
@@ -223,13 +313,17 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         double secondary_amperes = 0;
         for (const auto &[load, bought] : {std::pair{Load::resistor, parts.capacitor_e12_farads},
                                           std::pair{Load::regulator, parts.regulator_e12_farads}}) {
-            const Steady_state peak = supply.solve(stiff, highest_mains, bought * (1 + capacitor_tolerance), load);
+            if (!(bought > 0))
+                continue;
+            const Steady_state peak =
+                supply.solve(stiff, highest_mains, bought * (1 + capacitor_tolerance), load).state;
             parts.diode_mean_amperes = std::max(parts.diode_mean_amperes, peak.diode_mean_amperes);
             parts.diode_peak_amperes = std::max(parts.diode_peak_amperes, peak.diode_peak_amperes);
             secondary_amperes = std::max(secondary_amperes, peak.secondary_rms_amperes);
             parts.capacitor_ripple_amperes = std::max(parts.capacitor_ripple_amperes, peak.capacitor_rms_amperes);
-            const double lowest = supply.solve(soft, lowest_mains, bought * (1 - capacitor_tolerance), load).min_volts;
-            const double mean = supply.solve(nominal, 1, bought, load).mean_volts;
+            const double lowest =
+                supply.solve(soft, lowest_mains, bought * (1 - capacitor_tolerance), load).state.min_volts;
+            const double mean = supply.solve(nominal, 1, bought, load).state.mean_volts;
             (load == Load::resistor ? parts.resistor_min_volts : parts.regulator_min_volts) = lowest;
             (load == Load::resistor ? parts.resistor_mean_volts : parts.regulator_mean_volts) = mean;
         }
@@ -242,6 +336,10 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         parts.soft_winding_ohms = soft.winding_ohms();
         return {parts, {}};
     } catch (const Unsettled &) {
+        return {{}, Parts_failure::not_converged};
+    } catch (const Drained &) {
+        // Outside the regulator's search, every capacitor solved with a
+        // regulator's load holds at least what the search found.
         return {{}, Parts_failure::not_converged};
     }
 }

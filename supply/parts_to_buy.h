@@ -46,7 +46,11 @@ struct Parts_to_buy {
     double capacitor_working_volts = 0;
     double capacitor_rated_volts = 0;
     double capacitor_ripple_amperes = 0;  // RMS, at twice the mains frequency, for either load
-    // The same for a regulator's load, sized by simulation to the ripple asked.
+    // The same for a regulator's load, sized by simulation to the ripple
+    // asked. None holds it where, at the lowest mains, the transformer
+    // cannot carry its current on the mean even into an empty capacitor:
+    // then its figures here, and its load's below, are 0.
+    bool regulator_out_of_reach = false;
     double regulator_nominal_farads = 0;
     double regulator_e12_farads = 0;
     // Each diode of the bridge.
@@ -75,7 +79,6 @@ enum class Parts_failure {
     inputs_not_positive,     // a voltage, current or ripple at or below zero, or a ripple of 100 % or more
     current_beyond_diodes,   // more than the largest diode model is rated for
     voltage_beyond_diodes,   // more reverse voltage than the diodes take
-    ripple_out_of_reach,     // no capacitance gives a regulator the ripple asked
     not_converged,           // a solve that did not settle
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace supply {
 
@@ -19,8 +20,15 @@ constexpr double pi = 3.141592653589793;
 // Gear integration, no figure behind a transformer moves by more than
 // 0.15 % from a step sixteen times smaller (behind a source without
 // resistance the diodes' current pulses are narrower, and their peak comes
-// out higher); accuracy/solver_agreement.py holds the result to ngspice.
+// out higher); supply/tests/rectifier_circuit_test.cpp holds the step to
+// that, and accuracy/solver_agreement.py the result to ngspice.
 constexpr int steps = 250;
+
+// The shooting has found the steady state when Newton's step, the distance
+// still to go to first order, is below this share of the source's crest;
+// the figures are then moved along that step by their derivatives, and what
+// remains is of the order of its square: about 1e-10 of the crest.
+constexpr double settled_share = 1e-5;
 
 // |cos| at each step from one crest of the source to the next.
 const std::array<double, steps + 1> &source_shape()
@@ -32,6 +40,60 @@ const std::array<double, steps + 1> &source_shape()
         return values;
     }();
     return shape;
+}
+
+// What a quantity of the half period depends on: the capacitor's voltage at
+// the start, and the circuit's open-circuit crest, the resistance of the
+// conducting path (the winding's and the diodes') and the capacitance.
+enum Unknown { start, crest, ohms, farads, unknown_count };
+
+// A quantity and its derivatives with respect to each unknown: the half
+// period is differentiated as it is integrated.
+struct Tracked {
+    double value = 0;
+    std::array<double, unknown_count> d{};
+
+    // this += s y
+    void add(double s, const Tracked &y)
+    {
+        value += s * y.value;
+        for (int n = 0; n < unknown_count; ++n)
+            d[n] += s * y.d[n];
+    }
+    // this += x^2
+    void add_square(const Tracked &x)
+    {
+        value += x.value * x.value;
+        for (int n = 0; n < unknown_count; ++n)
+            d[n] += 2 * x.value * x.d[n];
+    }
+    void scale(double s)
+    {
+        value *= s;
+        for (double &slope : d)
+            slope *= s;
+    }
+};
+
+Tracked operator-(Tracked x, const Tracked &y)
+{
+    x.add(-1, y);
+    return x;
+}
+Tracked operator/(const Tracked &x, const Tracked &y)
+{
+    Tracked quotient{x.value / y.value, {}};
+    for (int n = 0; n < unknown_count; ++n)
+        quotient.d[n] = (x.d[n] - quotient.value * y.d[n]) / y.value;
+    return quotient;
+}
+Tracked square_root(const Tracked &x)
+{
+    Tracked root{std::sqrt(x.value), {}};
+    if (root.value > 0)
+        for (int n = 0; n < unknown_count; ++n)
+            root.d[n] = x.d[n] / (2 * root.value);
+    return root;
 }
 
 // The two conducting diodes and the winding in series, carrying
@@ -48,102 +110,227 @@ struct Conducting_path {
           ohms(2 * circuit.diode.series_ohms + circuit.winding_ohms)
     {
     }
-    double amperes(double u) const
-    {
-        return saturation_amperes * (reproducible::quick_exp(u / junction_volts) - 1);
-    }
 
-    // The junction volts u >= 0 at which a i + k (u + R i) = c, for a, k >= 0
-    // and c > 0. The left side rises and curves upwards with u: Newton's
-    // steps from above the root stay above it, a step from below lands
-    // above it, and a step up is limited to 2 V, as SPICE limits a junction's,
-    // so that the exponential stays in range. `guess` is the last step's.
-    double junction(double a, double k, double c, double guess) const
+    // The junction's volts, its current and the current's derivative.
+    struct Operating_point {
+        double volts = 0;
+        double amperes = 0;
+        double slope = 0;  // di/du
+    };
+
+    // Where a i + k (u + R i) = c, for a, k >= 0 and c > 0, with u >= 0. The
+    // left side rises and curves upwards with u: Newton's steps from above
+    // the root stay above it, a step from below lands above it, and a step up
+    // is limited to 2 V, as SPICE limits a junction's, so that the
+    // exponential stays in range. As the left side's curvature over its slope
+    // is at most 1 / V, a step below V / 10^4 leaves the root within
+    // V / 10^8, and the current, moved along its slope, within 1e-8 of
+    // itself. From
+    // a `guess` extrapolated from the steps before, that takes two
+    // exponentials on most steps, three on some; without one, the search
+    // starts from the lower of two bounds on the root (u <= c / k, and
+    // a i <= c), above it, and steps down.
+    Operating_point junction(double a, double k, double c, double guess) const
     {
+        const double through_path = a + k * ohms;
         double low = 0;
         double high = c / k;
-        double u = guess > low && guess < high ? guess : 0;
+        double u = guess > low && guess < high
+                       ? guess
+                       : std::min(high, junction_volts * reproducible::quick_log(1 + c / (through_path * saturation_amperes)));
         for (int iteration = 0; iteration < 200; ++iteration) {
-            const double i = amperes(u);
-            const double f = (a + k * ohms) * i + k * u - c;
+            const double exponential = reproducible::quick_exp(u / junction_volts);
+            const double i = saturation_amperes * (exponential - 1);
+            const double slope = saturation_amperes * exponential / junction_volts;
+            const double f = through_path * i + k * u - c;
             (f > 0 ? high : low) = u;
-            double next = u - f / ((a + k * ohms) * (i + saturation_amperes) / junction_volts + k);
-            next = std::min(next, u + 2 * junction_volts);
-            if (std::abs(next - u) <= 1e-11 * junction_volts)
-                return next;
-            if (!(next > low && next < high))
-                next = 0.5 * (low + high);
-            u = next;
+            const double next = u + std::min(-f / (through_path * slope + k), 2 * junction_volts);
+            if (std::abs(next - u) <= 1e-4 * junction_volts)
+                return {next, i + slope * (next - u), slope};
+            u = next > low && next < high ? next : 0.5 * (low + high);
         }
-        return u;
+        const double exponential = reproducible::quick_exp(u / junction_volts);
+        return {u, saturation_amperes * (exponential - 1), saturation_amperes * exponential / junction_volts};
     }
 };
 
 struct Half_period {
-    double end_volts = 0;
-    Steady_state figures;
+    Tracked change;  // of the capacitor's voltage, from this crest to the next
+    Period_figures<Tracked> figures;
 };
 
 // From one crest of the source to the next, starting with the capacitor at
 // `start_volts`: second-order backward differences (a first-order step to
-// begin), the diodes' current solved at each step.
+// begin), the diodes' current solved at each step, every quantity carried
+// with its derivatives. The capacitor's voltage is carried as its change
+// since the start, so that the change over the half period, which the
+// shooting drives to zero, keeps its precision however small it is behind
+// however large a capacitance: it and its derivative with respect to the
+// start (less one) are never the difference of two nearly equal voltages.
 Half_period integrate(const Circuit &circuit, const Conducting_path &path, double start_volts)
 {
     const auto &shape = source_shape();
     const double step_seconds = 1 / (2 * circuit.hertz * steps);
     const bool resistor = circuit.load == Load::resistor;
-    double v = start_volts;
-    double v_before = start_volts;
-    double i = 0;
-    double u = 0;
-    double max_volts = v, min_volts = v;
-    double sum_volts = 0, sum_diode = 0, sum_diode_squared = 0, sum_capacitor_squared = 0, sum_load = 0;
-    double peak = 0;
+    const double per_ohm = resistor ? 1 / circuit.load_ohms : 0;
+    Tracked v0{start_volts, {}};
+    v0.d[start] = 1;
+
+    // The capacitor's law, k v = b - sink + a i, with a = beta h / C, b the
+    // voltages before, and the load in k = 1 + a / R (a resistor) or in
+    // sink = a I (a regulator's current); beta is 1 on the first step, 2/3
+    // on the others. For the change w = v - v0, k w = b_w - pull + a i, with
+    // pull = sink + (k - 1) v0, as the weights in b add up to one. The law
+    // depends on the capacitance, and pull on the start too: their slopes
+    // per farad are kept apart, the rest being zero.
+    struct Step_law {
+        double a, k, per_k, a_per_k;
+        double a_slope, k_slope, per_k_slope, a_per_k_slope;  // per farad
+        Tracked pull_per_k;
+    };
+    const auto step_law = [&](double beta) {
+        Step_law law;
+        law.a = beta * step_seconds / circuit.farads;
+        law.a_slope = -law.a / circuit.farads;
+        law.k = 1 + per_ohm * law.a;
+        law.k_slope = per_ohm * law.a_slope;
+        law.per_k = 1 / law.k;
+        law.per_k_slope = -law.k_slope * law.per_k * law.per_k;
+        law.a_per_k = law.a * law.per_k;
+        law.a_per_k_slope = law.a_slope * law.per_k + law.a * law.per_k_slope;
+        const double sink = resistor ? 0 : circuit.load_amperes * law.a;
+        const double sink_slope = resistor ? 0 : circuit.load_amperes * law.a_slope;
+        law.pull_per_k.value = (sink + per_ohm * law.a * start_volts) * law.per_k;
+        law.pull_per_k.d[start] = per_ohm * law.a * law.per_k;
+        law.pull_per_k.d[farads] = (sink_slope + per_ohm * law.a_slope * start_volts) * law.per_k +
+                                   (sink + per_ohm * law.a * start_volts) * law.per_k_slope;
+        return law;
+    };
+    const Step_law first_law = step_law(1), later_law = step_law(2.0 / 3.0);
+
+    Tracked w, w_before;
+    // The junction's volts on the last three steps, while the diodes
+    // conducted, from which the next step's is guessed.
+    std::array<double, 3> u_before{};
+    // Of the change, for the voltages; the start's change, none, counts
+    // among them.
+    Period_figures<Tracked> f;
     for (int j = 1; j <= steps; ++j) {
         const bool first = j == 1;
-        const double a = (first ? 1.0 : 2.0 / 3.0) * step_seconds / circuit.farads;
-        const double b = first ? v : (4 * v - v_before) / 3;
-        // With the diodes off: k v = b - sink.
-        const double k = resistor ? 1 + a / circuit.load_ohms : 1;
-        const double sink = resistor ? 0 : a * circuit.load_amperes;
-        const double off_volts = (b - sink) / k;
-        const double source_volts = circuit.source_crest_volts * shape[j];
-        double next_v = off_volts;
-        if (source_volts > off_volts) {
-            // v = source - path(i) and k v = b - sink + a i.
-            u = path.junction(a, k, k * (source_volts - off_volts), u);
-            i = path.amperes(u);
-            next_v = source_volts - (u + path.ohms * i);
-        } else {
-            u = 0;
-            i = 0;
+        const Step_law &law = first ? first_law : later_law;
+        // With the diodes off: w = (b - pull) / k, b = w (first), or
+        // (4 w - w_before) / 3.
+        const double b = first ? w.value : (4 * w.value - w_before.value) / 3;
+        for (int n = 0; n < unknown_count; ++n) {
+            const double b_slope = first ? w.d[n] : (4 * w.d[n] - w_before.d[n]) / 3;
+            w_before.d[n] = w.d[n];
+            w.d[n] = b_slope * law.per_k - law.pull_per_k.d[n];
         }
-        v_before = v;
-        v = next_v;
-        const double load = resistor ? v / circuit.load_ohms : circuit.load_amperes;
-        max_volts = std::max(max_volts, v);
-        min_volts = std::min(min_volts, v);
-        peak = std::max(peak, i);
-        sum_volts += v;
-        sum_diode += i;
-        sum_diode_squared += i * i;
-        sum_capacitor_squared += (i - load) * (i - load);
-        sum_load += load;
+        w.d[farads] += b * law.per_k_slope;
+        w_before.value = w.value;
+        w.value = b * law.per_k - law.pull_per_k.value;
+        const double source = circuit.source_crest_volts * shape[j];
+        const double off_volts = start_volts + w.value;
+        Tracked i;
+        if (source > off_volts) {
+            // v = source - u - R i and k v = k off + a i: the junction solves
+            // a i + k (u + R i) = c, c = k (source - off), and its
+            // derivatives follow from that equation's:
+            // di = i' (dc - (da + dk R + k dR) i - dk u) / (k + (a + k R) i'),
+            // dc = dk (source - off) + k (dsource - doff).
+            const double a = law.a, k = law.k, r = path.ohms;
+            const auto [u1, u2, u3] = u_before;
+            const double guess = u3 > 0 ? 3 * u1 - 3 * u2 + u3 : u2 > 0 ? 2 * u1 - u2 : -1;
+            const Conducting_path::Operating_point point = path.junction(a, k, k * (source - off_volts), guess);
+            const double u = point.volts;
+            u_before = {u, u1, u2};
+            const double per_along = point.slope / ((a + k * r) * point.slope + k);
+            i.value = point.amperes;
+            for (int n = 0; n < unknown_count; ++n)
+                i.d[n] = -per_along * k * (v0.d[n] + w.d[n]);
+            i.d[crest] += per_along * k * shape[j];
+            i.d[ohms] -= per_along * k * point.amperes;
+            i.d[farads] += per_along * (law.k_slope * (source - off_volts - u) -
+                                        (law.a_slope + law.k_slope * r) * point.amperes);
+            // w = off + a i / k
+            for (int n = 0; n < unknown_count; ++n)
+                w.d[n] += law.a_per_k * i.d[n];
+            w.d[farads] += law.a_per_k_slope * i.value;
+            w.value += law.a_per_k * i.value;
+        } else {
+            u_before = {};
+        }
+        if (w.value > f.max_volts.value)
+            f.max_volts = w;
+        if (w.value < f.min_volts.value)
+            f.min_volts = w;
+        // Sums for now: the means and RMS values follow. The capacitor
+        // carries the diodes' current less the load's.
+        f.mean_volts.add(1, w);
+        const double capacitor = i.value - (resistor ? per_ohm * (start_volts + w.value) : circuit.load_amperes);
+        f.capacitor_rms_amperes.value += capacitor * capacitor;
+        for (int n = 0; n < unknown_count; ++n)
+            f.capacitor_rms_amperes.d[n] += 2 * capacitor * (i.d[n] - per_ohm * (v0.d[n] + w.d[n]));
+        if (i.value > 0) {
+            if (i.value > f.diode_peak_amperes.value)
+                f.diode_peak_amperes = i;
+            f.diode_mean_amperes.add(1, i);
+            f.secondary_rms_amperes.add_square(i);
+        }
     }
-    Half_period half;
-    half.end_volts = v;
-    Steady_state &f = half.figures;
-    f.max_volts = max_volts;
-    f.min_volts = min_volts;
-    f.mean_volts = sum_volts / steps;
-    f.ripple_percent = 100 * (max_volts - min_volts) / max_volts;
-    f.diode_peak_amperes = peak;
-    f.diode_mean_amperes = sum_diode / steps / 2;
-    f.secondary_rms_amperes = std::sqrt(sum_diode_squared / steps);
-    f.capacitor_rms_amperes = std::sqrt(sum_capacitor_squared / steps);
-    f.load_mean_amperes = sum_load / steps;
-    f.crest_volts = start_volts;
-    return half;
+    constexpr double per_step = 1.0 / steps;
+    for (Tracked *volts : {&f.max_volts, &f.min_volts})
+        volts->add(1, v0);
+    f.mean_volts.scale(per_step);
+    f.mean_volts.add(1, v0);
+    if (resistor) {
+        f.load_mean_amperes = f.mean_volts;
+        f.load_mean_amperes.scale(1 / circuit.load_ohms);
+    } else {
+        f.load_mean_amperes.value = circuit.load_amperes;
+    }
+    f.diode_mean_amperes.scale(0.5 * per_step);
+    f.secondary_rms_amperes.scale(per_step);
+    f.secondary_rms_amperes = square_root(f.secondary_rms_amperes);
+    f.capacitor_rms_amperes.scale(per_step);
+    f.capacitor_rms_amperes = square_root(f.capacitor_rms_amperes);
+    f.ripple_percent = (f.max_volts - f.min_volts) / f.max_volts;
+    f.ripple_percent.scale(100);
+    f.crest_volts = v0;
+    return {w, f};
+}
+
+// The figures of a half period that began `distance` short of the steady
+// state, moved there to first order; and their slopes in the steady state,
+// whose start moves with the circuit as well.
+Steady_state_result settled(const Half_period &half, double distance)
+{
+    // The steady state's start moves with an unknown by the change's slope
+    // over one less the map's.
+    const double lost = -half.change.d[start];
+    Steady_state_result result;
+    const auto settle = [&](const Tracked &figure, double &value, Slopes &slopes) {
+        value = figure.value + figure.d[start] * distance;
+        const auto along = [&](Unknown unknown) {
+            return figure.d[unknown] + figure.d[start] * half.change.d[unknown] / lost;
+        };
+        slopes = {along(crest), along(ohms), along(farads)};
+    };
+    const Period_figures<Tracked> &f = half.figures;
+    Steady_state &s = result.state;
+    Period_figures<Slopes> &d = result.slopes;
+    settle(f.max_volts, s.max_volts, d.max_volts);
+    settle(f.min_volts, s.min_volts, d.min_volts);
+    settle(f.mean_volts, s.mean_volts, d.mean_volts);
+    settle(f.ripple_percent, s.ripple_percent, d.ripple_percent);
+    settle(f.diode_peak_amperes, s.diode_peak_amperes, d.diode_peak_amperes);
+    settle(f.diode_mean_amperes, s.diode_mean_amperes, d.diode_mean_amperes);
+    settle(f.capacitor_rms_amperes, s.capacitor_rms_amperes, d.capacitor_rms_amperes);
+    settle(f.secondary_rms_amperes, s.secondary_rms_amperes, d.secondary_rms_amperes);
+    settle(f.load_mean_amperes, s.load_mean_amperes, d.load_mean_amperes);
+    settle(f.crest_volts, s.crest_volts, d.crest_volts);
+    result.converged = true;
+    return result;
 }
 
 } // namespace
@@ -160,33 +347,52 @@ Steady_state_result steady_state(const Circuit &circuit, double start_volts)
 {
     const Conducting_path path(circuit);
     const double crest = circuit.source_crest_volts;
-    const double tolerance = 1e-9 * crest;
-    // F(v) = (the next crest's voltage) - v, zero at the steady state; it
-    // falls as v rises, so the secant's steps are kept inside a bracket too.
-    double low = -crest, high = crest;
-    double v0 = std::clamp(start_volts, low, high);
-    Half_period h0 = integrate(circuit, path, v0);
-    double f0 = h0.end_volts - v0;
-    double v1 = std::clamp(h0.end_volts, low, high);
-    for (int iteration = 0; iteration < 60; ++iteration) {
-        (f0 > 0 ? low : high) = v0;
-        if (std::abs(f0) <= tolerance)
-            return {h0.figures.min_volts > 0, h0.figures};
-        if (!(v1 > low && v1 < high) || v1 == v0)
-            v1 = 0.5 * (low + high);
-        const Half_period h1 = integrate(circuit, path, v1);
-        const double f1 = h1.end_volts - v1;
-        double next = f1 != f0 ? v1 - f1 * (v1 - v0) / (f1 - f0) : h1.end_volts;
-        v0 = v1, h0 = h1, f0 = f1;
-        v1 = next;
+    // F(v) = (the next crest's voltage) - v is zero at the steady state and
+    // falls as v rises: its sign keeps a bracket around the root, for where
+    // Newton's step would leave it. No half period ends above the source's
+    // crest; none ends below where it began less what a regulator draws in
+    // it, and from below the source's lowest the diodes charge it all along.
+    const double drawn = circuit.load == Load::regulator ? circuit.load_amperes / (2 * circuit.hertz * circuit.farads) : 0;
+    double low = -crest - drawn, high = crest;
+    double v = std::clamp(start_volts, low, high);
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        const Half_period half = integrate(circuit, path, v);
+        const double f = half.change.value;
+        const double slope = half.change.d[start];
+        (f > 0 ? low : high) = v;
+        const double step = slope < 0 ? -f / slope : std::numeric_limits<double>::infinity();
+        if (std::abs(step) <= settled_share * crest)
+            return settled(half, step);
+        const double next = v + step;
+        v = next > low && next < high ? next : 0.5 * (low + high);
     }
-    return {false, h0.figures};
+    return {};
+}
+
+double next_crest_volts(const Circuit &circuit, double start_volts)
+{
+    return start_volts + integrate(circuit, Conducting_path(circuit), start_volts).change.value;
 }
 
 double switch_on_surge_amperes(const Circuit &circuit)
 {
+    return Conducting_path(circuit).junction(0, 1, circuit.source_crest_volts, 0).amperes;
+}
+
+double most_mean_amperes(const Circuit &circuit)
+{
     const Conducting_path path(circuit);
-    return path.amperes(path.junction(0, 1, circuit.source_crest_volts, 0));
+    const auto &shape = source_shape();
+    double sum = 0, u = 0;
+    for (int j = 1; j <= steps; ++j) {
+        const double source = circuit.source_crest_volts * shape[j];
+        if (source <= 0)
+            continue;
+        const Conducting_path::Operating_point point = path.junction(0, 1, source, u);
+        u = point.volts;
+        sum += point.amperes;
+    }
+    return sum / steps;
 }
 
 } // namespace supply

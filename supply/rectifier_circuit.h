@@ -5,15 +5,20 @@
 // its transformer, a bridge of four silicon diodes, the reservoir capacitor,
 // and the load. Solved in its periodic steady state by shooting: the
 // capacitor's voltage at the source's crest is the unknown, one half period
-// of integration maps it onto the next crest's, and a secant iteration finds
-// the voltage the map leaves where it is. That takes a handful of half
-// periods where stepping from switch-on would take hundreds, for a large
-// capacitor behind a stiff winding.
+// of integration maps it onto the next crest's, and Newton's method finds
+// the voltage the map leaves where it is. The half period carries, beside
+// each figure, its derivatives with respect to the start and to the
+// circuit's source, winding and capacitance; so Newton's step is also the
+// distance still to go, which the solve converges on, and the searches that
+// size parts from the solves take their slopes from them too.
 
 namespace supply {
 
 // A rectifier diode as SPICE models one: i = Is (e^(v / (n Vt)) - 1) across
-// the junction, in series with its bulk resistance.
+// the junction, in series with its bulk resistance. Left out, as the
+// steady state of a mains rectifier allows: the junction's capacitance and
+// the charge stored by conduction (microseconds, against milliseconds of
+// the mains), reverse leakage and breakdown.
 struct Diode_model {
     double rated_amperes;       // the mean current it is sold for
     double reverse_volts;       // the reverse voltage it is sold for
@@ -48,31 +53,52 @@ struct Circuit {
     double load_amperes = 0;    // for the regulator
 };
 
-// The figures of one steady-state period.
-struct Steady_state {
-    double max_volts = 0;  // on the capacitor and load
-    double min_volts = 0;
-    double mean_volts = 0;
-    double ripple_percent = 0;       // (max - min) / max
-    double diode_peak_amperes = 0;   // repetitive
-    double diode_mean_amperes = 0;   // each diode conducts every other half period
-    double capacitor_rms_amperes = 0;
-    double secondary_rms_amperes = 0;
-    double load_mean_amperes = 0;
-    double crest_volts = 0;  // the capacitor's at the source's crest: where a next solve may start
+// How a figure of the steady state moves with the circuit: per volt of the
+// source's crest, per ohm of the winding, per farad.
+struct Slopes {
+    double source_crest_volts = 0;
+    double winding_ohms = 0;
+    double farads = 0;
 };
 
-// The periodic steady state, or nothing where the shooting does not settle
-// (or the load drains the capacitor below zero). `start_volts`, the
-// capacitor's voltage at a crest, may come from a solve of a nearby circuit.
+// The figures of one steady-state period, as numbers or as their slopes.
+template <class Figure> struct Period_figures {
+    Figure max_volts{};  // on the capacitor and load
+    Figure min_volts{};
+    Figure mean_volts{};
+    Figure ripple_percent{};        // (max - min) / max
+    Figure diode_peak_amperes{};    // repetitive
+    Figure diode_mean_amperes{};    // each diode conducts every other half period
+    Figure capacitor_rms_amperes{};
+    Figure secondary_rms_amperes{};
+    Figure load_mean_amperes{};
+    Figure crest_volts{};  // the capacitor's at the source's crest: where a next solve may start
+};
+using Steady_state = Period_figures<double>;
+
+// The periodic steady state and its slopes, or nothing where the shooting
+// does not settle. A regulator's load may drain the capacitor below zero
+// in it (min_volts <= 0), where the real regulator would drop out: the
+// model then means nothing. A start, the capacitor's voltage at a crest,
+// from a solve of a nearby circuit saves half periods.
 struct Steady_state_result {
     bool converged = false;
     Steady_state state;
+    Period_figures<Slopes> slopes;
 };
 Steady_state_result steady_state(const Circuit &circuit, double start_volts);
+
+// The capacitor's voltage at the next crest of the source, from
+// `start_volts` at this one: the map whose fixed point steady_state finds.
+double next_crest_volts(const Circuit &circuit, double start_volts);
 
 // The diodes' current at switch-on at the crest into an empty capacitor:
 // only the winding and the diodes limit it then.
 double switch_on_surge_amperes(const Circuit &circuit);
+
+// The most load current the source can keep up on the mean: what the
+// diodes carry into a capacitor held at zero volts. Any capacitor that
+// stays above zero draws less.
+double most_mean_amperes(const Circuit &circuit);
 
 } // namespace supply

@@ -164,7 +164,11 @@ TEST(ReproducibleMath, QuickLogAndExpAreWithinTwoUlps)
         EXPECT_EQ(beyond_two_ulps(inputs, reproducible::quick_log, log_exactly), 0);
     EXPECT_EQ(reproducible::quick_log(1), 0);
     const auto exp_exactly = [](double x) { return reference(mpfr_exp, x); };
-    for (const auto &inputs : {drawn(-700, 700, false), drawn(-1, 1, false), around({0, 0.5 * std::log(2.0)}, 2000)})
+    // Where the table's reduction turns (half a step of ln 2 / 128 from a
+    // table entry) and where the result leaves the normal range.
+    const double step = std::log(2.0) / 128;
+    for (const auto &inputs : {drawn(-700, 700, false), drawn(-1, 1, false), drawn(-708, -705, false),
+                               drawn(705, 709.78, false), around({0, 0.5 * step, 100.5 * step, -0.5 * step}, 2000)})
         EXPECT_EQ(beyond_two_ulps(inputs, reproducible::quick_exp, exp_exactly), 0);
     EXPECT_EQ(reproducible::quick_exp(0), 1);
 }

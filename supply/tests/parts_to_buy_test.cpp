@@ -42,7 +42,6 @@ TEST(PartsToBuy, RefusesWhereTheModelsStopMeaningAnything)
         {12, -1, 10, Parts_failure::inputs_not_positive},
         {12, 6.5, 10, Parts_failure::current_beyond_diodes},
         {800, 0.1, 10, Parts_failure::voltage_beyond_diodes},
-        {12, 1, 99.9, Parts_failure::ripple_out_of_reach},
     };
     for (const auto &c : cases) {
         const supply::Parts_outcome outcome = parts_for(c.volts, c.amperes, c.ripple);
