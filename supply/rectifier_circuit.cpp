@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace supply {
 
@@ -16,29 +17,25 @@ namespace {
 constexpr double thermal_volts = 1.380649e-23 * 300.15 / 1.602176634e-19;
 constexpr double pi = 3.141592653589793;
 
-// Steps a half period. With second-order backward differences, as SPICE's
-// Gear integration, no figure behind a transformer moves by more than
-// 0.15 % from a step sixteen times smaller (behind a source without
-// resistance the diodes' current pulses are narrower, and their peak comes
-// out higher); supply/tests/rectifier_circuit_test.cpp holds the step to
-// that, and accuracy/solver_agreement.py the result to ngspice.
-constexpr int steps = 250;
-
 // The shooting has found the steady state when Newton's step, the distance
 // still to go to first order, is below this share of the source's crest;
 // the figures are then moved along that step by their derivatives, and what
 // remains is of the order of its square: about 1e-10 of the crest.
 constexpr double settled_share = 1e-5;
 
-// |cos| at each step from one crest of the source to the next.
-const std::array<double, steps + 1> &source_shape()
+// |cos| at each of `steps` steps from one crest of the source to the next,
+// and at the crest before them.
+std::vector<double> source_shape(int steps)
 {
-    static const auto shape = [] {
-        std::array<double, steps + 1> values{};
-        for (int j = 0; j <= steps; ++j)
-            values[j] = std::abs(reproducible::sin((0.5 * steps - j) * (pi / steps)));
-        return values;
-    }();
+    std::vector<double> shape(steps + 1);
+    for (int j = 0; j <= steps; ++j)
+        shape[j] = std::abs(reproducible::sin((0.5 * steps - j) * (pi / steps)));
+    return shape;
+}
+
+const std::vector<double> &usual_shape()
+{
+    static const std::vector<double> shape = source_shape(steps_per_half_period);
     return shape;
 }
 
@@ -157,6 +154,7 @@ struct Conducting_path {
 struct Half_period {
     Tracked change;  // of the capacitor's voltage, from this crest to the next
     Period_figures<Tracked> figures;
+    Power_balance power;
 };
 
 // From one crest of the source to the next, starting with the capacitor at
@@ -167,9 +165,10 @@ struct Half_period {
 // shooting drives to zero, keeps its precision however small it is behind
 // however large a capacitance: it and its derivative with respect to the
 // start (less one) are never the difference of two nearly equal voltages.
-Half_period integrate(const Circuit &circuit, const Conducting_path &path, double start_volts)
+Half_period integrate(const Circuit &circuit, const Conducting_path &path, double start_volts,
+                      const std::vector<double> &shape)
 {
-    const auto &shape = source_shape();
+    const int steps = static_cast<int>(shape.size()) - 1;
     const double step_seconds = 1 / (2 * circuit.hertz * steps);
     const bool resistor = circuit.load == Load::resistor;
     const double per_ohm = resistor ? 1 / circuit.load_ohms : 0;
@@ -215,6 +214,7 @@ Half_period integrate(const Circuit &circuit, const Conducting_path &path, doubl
     // Of the change, for the voltages; the start's change, none, counts
     // among them.
     Period_figures<Tracked> f;
+    Power_balance power;  // sums, as the figures
     for (int j = 1; j <= steps; ++j) {
         const bool first = j == 1;
         const Step_law &law = first ? first_law : later_law;
@@ -257,6 +257,8 @@ Half_period integrate(const Circuit &circuit, const Conducting_path &path, doubl
                 w.d[n] += law.a_per_k * i.d[n];
             w.d[farads] += law.a_per_k_slope * i.value;
             w.value += law.a_per_k * i.value;
+            power.source_watts += source * point.amperes;
+            power.path_watts += (u + r * point.amperes) * point.amperes;
         } else {
             u_before = {};
         }
@@ -267,7 +269,9 @@ Half_period integrate(const Circuit &circuit, const Conducting_path &path, doubl
         // Sums for now: the means and RMS values follow. The capacitor
         // carries the diodes' current less the load's.
         f.mean_volts.add(1, w);
-        const double capacitor = i.value - (resistor ? per_ohm * (start_volts + w.value) : circuit.load_amperes);
+        const double load = resistor ? per_ohm * (start_volts + w.value) : circuit.load_amperes;
+        power.load_watts += (start_volts + w.value) * load;
+        const double capacitor = i.value - load;
         f.capacitor_rms_amperes.value += capacitor * capacitor;
         for (int n = 0; n < unknown_count; ++n)
             f.capacitor_rms_amperes.d[n] += 2 * capacitor * (i.d[n] - per_ohm * (v0.d[n] + w.d[n]));
@@ -278,7 +282,7 @@ Half_period integrate(const Circuit &circuit, const Conducting_path &path, doubl
             f.secondary_rms_amperes.add_square(i);
         }
     }
-    constexpr double per_step = 1.0 / steps;
+    const double per_step = 1.0 / steps;
     for (Tracked *volts : {&f.max_volts, &f.min_volts})
         volts->add(1, v0);
     f.mean_volts.scale(per_step);
@@ -297,7 +301,9 @@ Half_period integrate(const Circuit &circuit, const Conducting_path &path, doubl
     f.ripple_percent = (f.max_volts - f.min_volts) / f.max_volts;
     f.ripple_percent.scale(100);
     f.crest_volts = v0;
-    return {w, f};
+    for (double *watts : {&power.source_watts, &power.path_watts, &power.load_watts})
+        *watts *= per_step;
+    return {w, f, power};
 }
 
 // The figures of a half period that began `distance` short of the steady
@@ -329,6 +335,7 @@ Steady_state_result settled(const Half_period &half, double distance)
     settle(f.secondary_rms_amperes, s.secondary_rms_amperes, d.secondary_rms_amperes);
     settle(f.load_mean_amperes, s.load_mean_amperes, d.load_mean_amperes);
     settle(f.crest_volts, s.crest_volts, d.crest_volts);
+    result.power = half.power;
     result.converged = true;
     return result;
 }
@@ -343,8 +350,10 @@ const Diode_model *diode_for(double load_amperes)
     return nullptr;
 }
 
-Steady_state_result steady_state(const Circuit &circuit, double start_volts)
+Steady_state_result steady_state(const Circuit &circuit, double start_volts, int steps)
 {
+    const std::vector<double> other_shape = steps == steps_per_half_period ? std::vector<double>() : source_shape(steps);
+    const std::vector<double> &shape = other_shape.empty() ? usual_shape() : other_shape;
     const Conducting_path path(circuit);
     const double crest = circuit.source_crest_volts;
     // F(v) = (the next crest's voltage) - v is zero at the steady state and
@@ -356,7 +365,7 @@ Steady_state_result steady_state(const Circuit &circuit, double start_volts)
     double low = -crest - drawn, high = crest;
     double v = std::clamp(start_volts, low, high);
     for (int iteration = 0; iteration < 100; ++iteration) {
-        const Half_period half = integrate(circuit, path, v);
+        const Half_period half = integrate(circuit, path, v, shape);
         const double f = half.change.value;
         const double slope = half.change.d[start];
         (f > 0 ? low : high) = v;
@@ -369,9 +378,12 @@ Steady_state_result steady_state(const Circuit &circuit, double start_volts)
     return {};
 }
 
-double next_crest_volts(const Circuit &circuit, double start_volts)
+double next_crest_volts(const Circuit &circuit, double start_volts, int steps)
 {
-    return start_volts + integrate(circuit, Conducting_path(circuit), start_volts).change.value;
+    const Conducting_path path(circuit);
+    if (steps == steps_per_half_period)
+        return start_volts + integrate(circuit, path, start_volts, usual_shape()).change.value;
+    return start_volts + integrate(circuit, path, start_volts, source_shape(steps)).change.value;
 }
 
 double switch_on_surge_amperes(const Circuit &circuit)
@@ -382,7 +394,8 @@ double switch_on_surge_amperes(const Circuit &circuit)
 double most_mean_amperes(const Circuit &circuit)
 {
     const Conducting_path path(circuit);
-    const auto &shape = source_shape();
+    const std::vector<double> &shape = usual_shape();
+    const int steps = steps_per_half_period;
     double sum = 0, u = 0;
     for (int j = 1; j <= steps; ++j) {
         const double source = circuit.source_crest_volts * shape[j];

@@ -76,6 +76,23 @@ template <class Figure> struct Period_figures {
 };
 using Steady_state = Period_figures<double>;
 
+// The mean power of a steady-state half period: what the source gives, what
+// the conducting path (the junctions and the resistances) takes, and what
+// the load takes. The capacitor gives back what it takes.
+struct Power_balance {
+    double source_watts = 0;
+    double path_watts = 0;
+    double load_watts = 0;
+};
+
+// Steps a half period. With second-order backward differences, as SPICE's
+// Gear integration, no figure behind a transformer moves by more than
+// 0.15 % from a step sixteen times smaller (behind a source without
+// resistance the diodes' current pulses are narrower, and their peak comes
+// out higher); supply/tests/rectifier_circuit_test.cpp holds the step to
+// that, and accuracy/solver_agreement.py the result to ngspice.
+inline constexpr int steps_per_half_period = 250;
+
 // The periodic steady state and its slopes, or nothing where the shooting
 // does not settle. A regulator's load may drain the capacitor below zero
 // in it (min_volts <= 0), where the real regulator would drop out: the
@@ -84,13 +101,15 @@ using Steady_state = Period_figures<double>;
 struct Steady_state_result {
     bool converged = false;
     Steady_state state;
-    Period_figures<Slopes> slopes;
+    Period_figures<Slopes> slopes;  // as of the last half period solved, within its distance to the steady state
+    Power_balance power;            // of that half period
 };
-Steady_state_result steady_state(const Circuit &circuit, double start_volts);
+Steady_state_result steady_state(const Circuit &circuit, double start_volts,
+                                 int steps = steps_per_half_period);
 
 // The capacitor's voltage at the next crest of the source, from
 // `start_volts` at this one: the map whose fixed point steady_state finds.
-double next_crest_volts(const Circuit &circuit, double start_volts);
+double next_crest_volts(const Circuit &circuit, double start_volts, int steps = steps_per_half_period);
 
 // The diodes' current at switch-on at the crest into an empty capacitor:
 // only the winding and the diodes limit it then.

@@ -113,4 +113,27 @@ TEST(PressCalcola, FillsWhatToBuyOnSuccessAndEmptiesItOnFailure)
     EXPECT_EQ(too_much.buying.notice, "Nessun consiglio: oltre 6 A i modelli dei diodi non valgono.");
 }
 
+// An E12 value, a hair above its round number in binary, reads as the
+// series' number; the nominal value beside it, a least to buy, rounds up.
+TEST(PressCalcola, ShowsTheSeriesValuesAsTheSeriesNumbers)
+{
+    const Filter_inputs inputs{12, 1, 10, Mains_frequency::hz_50};
+    const Filter_result result = compute_filter(inputs, ",");
+    supply::Parts_to_buy parts = *supply::parts_to_buy(inputs, result).parts;
+    const struct {
+        double nominal_farads;
+        std::string_view shown;
+    } values[] = {{1.7e-3, "1800\u00A0uF (E12), almeno 1700\u00A0uF"},
+                  {17.0005e-3, "18000\u00A0uF (E12), almeno 17001\u00A0uF"},
+                  {6.7e-6, "6.80\u00A0uF (E12), almeno 6.70\u00A0uF"},
+                  {0.9e-6, "1.00\u00A0uF (E12), almeno 0.900\u00A0uF"}};
+    for (const auto &v : values) {
+        parts.capacitor_nominal_farads = parts.regulator_nominal_farads = v.nominal_farads;
+        parts.capacitor_e12_farads = parts.regulator_e12_farads = supply::e12_at_least(v.nominal_farads);
+        const Buying_panel panel = buying_panel(inputs, result, {parts, {}});
+        EXPECT_EQ(panel.rows[0].second.substr(0, v.shown.size()), v.shown);
+        EXPECT_EQ(panel.rows[3].second.substr(0, v.shown.size()), v.shown);
+    }
+}
+
 } // namespace

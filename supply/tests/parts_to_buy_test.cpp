@@ -1,20 +1,42 @@
 // SPDX-License-Identifier: MIT
-// The parts' sizing where it must refuse, and the series it rounds to. Its
-// figures are held against ngspice by accuracy/solver_agreement.py.
+// The parts' sizing where it must refuse, the series it rounds to, and its
+// searches held to what they promise, by solves of their own of the circuits
+// the panel describes. Its figures are held against ngspice by
+// accuracy/solver_agreement.py.
 #include "parts_to_buy.h"
+#include "rectifier_circuit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
 
 using supply::Parts_failure;
 
-supply::Parts_outcome parts_for(double volts, double amperes, double ripple_percent)
+supply::Parts_outcome parts_for(double volts, double amperes, double ripple_percent,
+                                Mains_frequency frequency = Mains_frequency::hz_50)
 {
-    const Filter_inputs inputs{volts, amperes, ripple_percent, Mains_frequency::hz_50};
+    const Filter_inputs inputs{volts, amperes, ripple_percent, frequency};
     return supply::parts_to_buy(inputs, compute_filter(inputs, "."));
+}
+
+// The circuit behind the bought transformer as its figures describe it,
+// losing `regulation` through `winding_ohms`, at `mains` times the mains.
+supply::Circuit bought(const supply::Parts_to_buy &p, double volts, double amperes, double regulation,
+                       double winding_ohms, double mains, double farads, supply::Load load)
+{
+    supply::Circuit c;
+    c.source_crest_volts = p.transformer_volts * (1 + regulation) * std::sqrt(2.0) * mains;
+    c.winding_ohms = winding_ohms;
+    c.diode = *supply::diode_for(amperes);
+    c.farads = farads;
+    c.load = load;
+    c.load_ohms = volts / amperes;
+    c.load_amperes = amperes;
+    return c;
 }
 
 TEST(PartsToBuy, RoundsUpToTheE12SeriesAndTheStandardRatedVoltages)
@@ -112,6 +134,104 @@ TEST(PartsToBuy, EndsOnAnyInputTheSizingAccepts)
                 const supply::Parts_outcome outcome = supply::parts_to_buy(inputs, result);
                 EXPECT_NE(outcome.parts.has_value(), outcome.failure.has_value());
             }
+}
+
+// Every supply of a grid out to the far ends of the fields (0.5 to 700 V,
+// 0.05 to 6 A, ripples from 1e-6 % to 90 %) is answered, but where the
+// diodes' models end.
+TEST(PartsToBuy, AnswersEverySupplyOfAWideGrid)
+{
+    for (const double volts : {0.5, 1.0, 5.0, 48.0, 700.0})
+        for (const double amperes : {0.05, 1.0, 6.0})
+            for (const double ripple : {1e-6, 1e-4, 0.01, 0.03, 0.1, 0.3, 1.0, 2.0, 5.0, 10.0, 15.0, 20.0, 30.0,
+                                        40.0, 60.0, 80.0, 90.0, 99.9})
+                for (const Mains_frequency frequency : {Mains_frequency::hz_50, Mains_frequency::hz_60}) {
+                    const supply::Parts_outcome outcome = parts_for(volts, amperes, ripple, frequency);
+                    if (!outcome.parts) {
+                        EXPECT_EQ(outcome.failure, Parts_failure::voltage_beyond_diodes)
+                            << volts << " V " << amperes << " A " << ripple << " %";
+                    }
+                }
+}
+
+// The transformer gives the typed voltage at the crest, behind the
+// capacitor bought, and is rated for the current it then carries.
+TEST(PartsToBuy, FindsTheTransformerThatGivesTheTypedVoltage)
+{
+    const struct {
+        double volts, amperes, ripple;
+    } supplies[] = {{0.5, 1, 10}, {5, 1, 10}, {12, 1, 10}, {12, 0.1, 0.01}, {48, 5, 40}, {300, 0.1, 5}};
+    for (const auto &s : supplies) {
+        const supply::Parts_to_buy p = *parts_for(s.volts, s.amperes, s.ripple).parts;
+        const supply::Steady_state state =
+            supply::steady_state(bought(p, s.volts, s.amperes, p.regulation.assumed, p.winding_ohms, 1,
+                                        p.capacitor_e12_farads, supply::Load::resistor),
+                                 s.volts)
+                .state;
+        EXPECT_NEAR(state.max_volts, s.volts, 1e-7 * s.volts) << s.volts << " V " << s.amperes << " A";
+        const double rated_amperes = p.regulation.assumed * p.transformer_volts / p.winding_ohms;
+        EXPECT_NEAR(state.secondary_rms_amperes, rated_amperes, 1e-7 * rated_amperes)
+            << s.volts << " V " << s.amperes << " A";
+    }
+}
+
+// At -20 % of its nominal value and the lowest mains, the regulator's
+// capacitor gives the ripple asked behind either end of the transformer,
+// the worse just below it; among the supplies, some whose regulator's
+// capacitor was searched for in vain, at high ripples.
+TEST(PartsToBuy, ItsRegulatorCapacitorGivesTheRippleAskedAtTheWorseEnd)
+{
+    const struct {
+        double volts, amperes, ripple;
+        Mains_frequency frequency;
+    } supplies[] = {{12, 1, 10, Mains_frequency::hz_50},  {5, 0.1, 1, Mains_frequency::hz_60},
+                    {12, 1, 80, Mains_frequency::hz_50},  {12, 1, 90, Mains_frequency::hz_50},
+                    {5, 1, 90, Mains_frequency::hz_60},   {100, 3, 80, Mains_frequency::hz_60},
+                    {12, 1, 99.9, Mains_frequency::hz_50}};
+    for (const auto &s : supplies) {
+        const supply::Parts_to_buy p = *parts_for(s.volts, s.amperes, s.ripple, s.frequency).parts;
+        ASSERT_FALSE(p.regulator_out_of_reach) << s.volts << " V " << s.amperes << " A " << s.ripple << " %";
+        double worst = 0;
+        for (const auto &[regulation, ohms] : {std::pair{p.regulation.stiff, p.stiff_winding_ohms},
+                                               std::pair{p.regulation.soft, p.soft_winding_ohms}}) {
+            supply::Circuit c =
+                bought(p, s.volts, s.amperes, regulation, ohms, 1 - supply::mains_tolerance,
+                       p.regulator_nominal_farads * (1 - supply::capacitor_tolerance), supply::Load::regulator);
+            c.hertz = s.frequency == Mains_frequency::hz_50 ? 50 : 60;
+            const supply::Steady_state state = supply::steady_state(c, s.volts).state;
+            ASSERT_GT(state.min_volts, 0);
+            worst = std::max(worst, state.ripple_percent);
+        }
+        EXPECT_LE(worst, s.ripple) << s.volts << " V " << s.amperes << " A " << s.ripple << " %";
+        EXPECT_GE(worst, s.ripple * 0.999) << s.volts << " V " << s.amperes << " A " << s.ripple << " %";
+    }
+}
+
+// Where the panel finds no capacitor for a regulator, none from a
+// microfarad to a thousand farads keeps the capacitor above zero at the
+// lowest mains behind both ends of the transformer.
+TEST(PartsToBuy, NoCapacitorHoldsARegulatorItFindsNoneFor)
+{
+    const struct {
+        double volts, amperes, ripple;
+    } supplies[] = {{0.5, 1, 60}, {1, 0.25, 90}, {1, 1, 80}, {0.5, 0.05, 90}};
+    for (const auto &s : supplies) {
+        const supply::Parts_to_buy p = *parts_for(s.volts, s.amperes, s.ripple).parts;
+        ASSERT_TRUE(p.regulator_out_of_reach) << s.volts << " V " << s.amperes << " A " << s.ripple << " %";
+        for (double farads = 1e-6; farads <= 1e3; farads *= std::sqrt(std::sqrt(10.0))) {
+            double lowest = std::numeric_limits<double>::infinity();
+            for (const auto &[regulation, ohms] : {std::pair{p.regulation.stiff, p.stiff_winding_ohms},
+                                                   std::pair{p.regulation.soft, p.soft_winding_ohms}}) {
+                const supply::Steady_state_result solved = supply::steady_state(
+                    bought(p, s.volts, s.amperes, regulation, ohms, 1 - supply::mains_tolerance, farads,
+                           supply::Load::regulator),
+                    s.volts);
+                ASSERT_TRUE(solved.converged);
+                lowest = std::min(lowest, solved.state.min_volts);
+            }
+            EXPECT_LE(lowest, 0) << s.volts << " V " << s.amperes << " A " << s.ripple << " %, " << farads << " F";
+        }
+    }
 }
 
 } // namespace
