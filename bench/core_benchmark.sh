@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # One press of "Calcola" with the reproducible functions the program uses,
 # against the same press with the platform's own: medians on the desktop
-# (Google Benchmark, CPU time) and their ratio. Then a grid of supplies,
+# (Google Benchmark, CPU time) and their ratio. Then two grids of supplies,
 # timed press by press on the desktop and under Node (the core compiled to
 # WebAssembly).
 #
@@ -23,9 +23,9 @@ reproducible=$(desktop_median core_benchmark)
 platform=$(desktop_median core_benchmark_platform_math)
 echo "desktop: press $reproducible ns, with the platform's functions $platform ns: ratio $(ratio "$reproducible" "$platform")"
 
-# Every supply of a grid, "Cosa comprare" included: the median and the
-# longest press, in microseconds.
-read -r median longest < <(build/bench/press_timing)
-echo "desktop, over the grid: press median $median us, longest $longest us"
-read -r median longest < <(node build-web/bench/press_timing.js)
-echo "Node,    over the grid: press median $median us, longest $longest us"
+# Every supply of two grids, "Cosa comprare" included: the median and the
+# longest press, and how the wide grid's presses end.
+echo "desktop:"
+build/bench/press_timing
+echo "Node:"
+node build-web/bench/press_timing.js

@@ -6,7 +6,9 @@
 // for the page to its first press answered ("Calcola" clicked as soon as it
 // is ready); at full speed and with the processor slowed four times, as on
 // a slow phone; then "Calcola" with its drawing and "Cosa comprare" over a
-// grid of supplies. Medians, and the longest press.
+// grid of supplies; and on a phone, slowed four times, the first press after
+// the page was left idle, and the grid's presses. Medians, and the longest
+// press.
 //
 // usage: node page_benchmark.js PAGE [LOADS]
 'use strict';
@@ -122,6 +124,47 @@ async function presses(browser, count) {
     }, count);
 }
 
+// On a phone (360 x 640, touch, the processor slowed four times), the page
+// opened and left alone for three seconds, as a user reads the form before
+// typing: the first press of "Calcola" with 12 V, 1 A and 10 %, tapped, from
+// the tap to the frame that shows its answer; then the grid's supplies press
+// by press, timed so too.
+async function phonePresses(browser, count) {
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    await tab.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await tab.emulateCPUThrottling(4);
+    await tab.goto(`file://${page}`, { waitUntil: 'load' });
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    const pressed = (supply) => tab.evaluate((supply) => new Promise((resolve) => {
+        const form = document.getElementById('Main_form');
+        for (const [index, text] of supply.slice(0, 3).entries())
+            document.getElementById(`Text1(${index})`).value = text;
+        document.querySelector(`[id="${supply[3]}"] input`).checked = true;
+        const watch = new MutationObserver(() => {
+            if (!form.hasAttribute('aria-busy')) {
+                watch.disconnect();
+                requestAnimationFrame(() => resolve(performance.now() - start));
+            }
+        });
+        watch.observe(form, { attributes: true });
+        const start = performance.now();
+        document.getElementById('Command1').click();
+    }), supply);
+    const first = await pressed(['12', '1', '10', 'Option1']);
+    const grid = [];
+    for (const volts of ['5', '12', '48', '300'])
+        for (const amperes of ['0,1', '1', '5'])
+            for (const ripple of ['1', '5', '10', '20', '40'])
+                for (const hertz of ['Option1', 'Option2'])
+                    grid.push([volts, amperes, ripple, hertz]);
+    const times = [];
+    for (let press = 0; press < count; ++press)
+        times.push(await pressed(grid[press % grid.length]));
+    await context.close();
+    return { first, times };
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 (async () => {
@@ -153,5 +196,10 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
     const times = await presses(browser, 240);
     console.log(`one "Calcola" with its drawing and "Cosa comprare", over a grid of supplies, median of `
         + `${times.length}: ${median(times).toFixed(3)} ms, longest ${Math.max(...times).toFixed(3)} ms`);
+
+    const phone = await phonePresses(browser, 120);
+    console.log(`on a phone, processor 4 x slower, after 3 s idle: first press painted ${phone.first.toFixed(1)} ms; `
+        + `then over the grid, median of ${phone.times.length}: ${median(phone.times).toFixed(1)} ms, `
+        + `longest ${Math.max(...phone.times).toFixed(1)} ms`);
     await browser.close();
 })();

@@ -8,7 +8,10 @@
 // voltage at the crest, may lose anything in the band of regulation of its
 // size; the mains may run 10 % below or above its voltage. Peaks come from
 // the stiff end, the lowest load voltages and the voltage ratings from the
-// soft one.
+// soft one. Over the usual grid of supplies (bench/press_timing) a press
+// solves the circuit about 18 times, in two half periods each on the mean,
+// and takes about 9,000 exponentials, nearly all of them for the diodes'
+// junction.
 
 #include "filter.h"
 

@@ -33,25 +33,29 @@ design::Rgb rgb(std::uint32_t colour)
 // that every diagram follows a change of colour scheme.
 enum Drawn : std::uint8_t { nothing, foreground, diagram_red };
 
-// The retained drawing, one Drawn value for each pixel of the diagram's
-// extent. Never cleared: each diagram is drawn over the earlier ones.
-std::vector<std::uint8_t> drawing;
+// A drawing, one Drawn value for each pixel of the diagram's extent, empty
+// until something is drawn.
+using Drawing = std::vector<std::uint8_t>;
 
-// The drawing at the canvas's size in device pixels.
+// The retained drawing. Never cleared: each diagram is drawn over the
+// earlier ones.
+Drawing drawing;
+
+// A drawing at the canvas's size in device pixels.
 struct Shown {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
 } shown;
 
-void draw(std::span<const Plot_segment> segments)
+void draw(Drawing &onto, std::span<const Plot_segment> segments)
 {
-    if (drawing.empty())
-        drawing.assign(static_cast<std::size_t>(extent_width) * extent_height, nothing);
+    if (onto.empty())
+        onto.assign(static_cast<std::size_t>(extent_width) * extent_height, nothing);
     for (const Plot_segment &segment : segments) {
         const Drawn value = segment.colour == Plot_colour::red ? diagram_red : foreground;
         for_each_pixel(segment, [&](int x, int y) {
-            drawing[static_cast<std::size_t>(y - diagram_extent.top) * extent_width + (x - diagram_extent.left)] = value;
+            onto[static_cast<std::size_t>(y - diagram_extent.top) * extent_width + (x - diagram_extent.left)] = value;
         });
     }
 }
@@ -70,6 +74,43 @@ Span covered(int logical, int logicals, int devices, int fewest)
     return {from, std::max(to, std::min(from + fewest, devices))};
 }
 
+// `from` as RGBA at `width` x `height` device pixels into `into`, its
+// foreground as 0xRRGGBB: each logical pixel is the block of device pixels
+// that lie under it, crisp at any size, with no blending. Where the diagram
+// is shown smaller than its logical pixels, at `device_pixels_per_css_pixel`,
+// a block spans a whole CSS pixel at least, so that no line thins to a faint
+// hairline on a phone.
+void show(const Drawing &from, Shown &into, int width, int height, double device_pixels_per_css_pixel,
+          std::uint32_t foreground_colour)
+{
+    into.width = width;
+    into.height = height;
+    into.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    if (from.empty() || width <= 0 || height <= 0)
+        return;
+    const bool shrunk = width < extent_width * device_pixels_per_css_pixel;
+    const int fewest = shrunk ? std::max(1, static_cast<int>(device_pixels_per_css_pixel)) : 1;
+    const std::array<design::Rgb, 3> colours{{{}, rgb(foreground_colour), design::diagram_red}};
+    for (int y = 0; y < extent_height; ++y) {
+        const Span rows = covered(y, extent_height, height, fewest);
+        for (int x = 0; x < extent_width; ++x) {
+            const std::uint8_t drawn = from[static_cast<std::size_t>(y) * extent_width + x];
+            if (drawn == nothing)
+                continue;
+            const design::Rgb colour = colours[drawn];
+            const Span columns = covered(x, extent_width, width, fewest);
+            for (int row = rows.from; row < rows.to; ++row)
+                for (int column = columns.from; column < columns.to; ++column) {
+                    std::uint8_t *pixel = &into.rgba[(static_cast<std::size_t>(row) * width + column) * 4];
+                    pixel[0] = colour.red;
+                    pixel[1] = colour.green;
+                    pixel[2] = colour.blue;
+                    pixel[3] = 255;
+                }
+        }
+    }
+}
+
 // Outcome of the last press, for the page to show.
 Calcola_outcome outcome;
 
@@ -84,8 +125,23 @@ EMSCRIPTEN_KEEPALIVE int page_press_calcola(const char *voltage_text, const char
                                             int option1_selected, const char *decimal_separator)
 {
     outcome = press_calcola({{voltage_text, current_text, ripple_text}, option1_selected != 0, decimal_separator});
-    draw(outcome.segments);
+    draw(drawing, outcome.segments);
     return outcome.result ? 1 : 0;
+}
+
+// A press, drawn and shown, that nobody sees: the browser compiles the
+// core's functions when they are first called, and the hot ones again,
+// faster, once they have run a while. The page makes it while it waits for
+// the user, at the canvas's size, so that their first press shows as
+// quickly as the later ones.
+EMSCRIPTEN_KEEPALIVE void warm_up(int width, int height, double device_pixels_per_css_pixel)
+{
+    Drawing unseen;
+    Shown unseen_shown;
+    for (const char *ripple : {"10", "1"}) {
+        draw(unseen, press_calcola({{"12", "1", ripple}, true, "."}).segments);
+        show(unseen, unseen_shown, width, height, device_pixels_per_css_pixel, 0);
+    }
 }
 
 // What the last press gave; empty texts where it gave none, as before any
@@ -116,40 +172,11 @@ EMSCRIPTEN_KEEPALIVE const char *buying_panel_text()
 }
 
 // Every diagram drawn so far, as RGBA at `width` x `height` device pixels,
-// its foreground in the page's colour as 0xRRGGBB: each logical pixel is
-// the block of device pixels that lie under it, crisp at any size, with no
-// blending. Where the diagram is shown smaller than its logical pixels, at
-// `device_pixels_per_css_pixel`, a block spans a whole CSS pixel at least,
-// so that no line thins to a faint hairline on a phone.
+// its foreground in the page's colour as 0xRRGGBB.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t *shown_pixels(int width, int height, double device_pixels_per_css_pixel,
                                                       std::uint32_t foreground_colour)
 {
-    shown.width = width;
-    shown.height = height;
-    shown.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
-    if (drawing.empty() || width <= 0 || height <= 0)
-        return shown.rgba.data();
-    const bool shrunk = width < extent_width * device_pixels_per_css_pixel;
-    const int fewest = shrunk ? std::max(1, static_cast<int>(device_pixels_per_css_pixel)) : 1;
-    const std::array<design::Rgb, 3> colours{{{}, rgb(foreground_colour), design::diagram_red}};
-    for (int y = 0; y < extent_height; ++y) {
-        const Span rows = covered(y, extent_height, height, fewest);
-        for (int x = 0; x < extent_width; ++x) {
-            const std::uint8_t drawn = drawing[static_cast<std::size_t>(y) * extent_width + x];
-            if (drawn == nothing)
-                continue;
-            const design::Rgb colour = colours[drawn];
-            const Span columns = covered(x, extent_width, width, fewest);
-            for (int row = rows.from; row < rows.to; ++row)
-                for (int column = columns.from; column < columns.to; ++column) {
-                    std::uint8_t *pixel = &shown.rgba[(static_cast<std::size_t>(row) * width + column) * 4];
-                    pixel[0] = colour.red;
-                    pixel[1] = colour.green;
-                    pixel[2] = colour.blue;
-                    pixel[3] = 255;
-                }
-        }
-    }
+    show(drawing, shown, width, height, device_pixels_per_css_pixel, foreground_colour);
     return shown.rgba.data();
 }
 

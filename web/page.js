@@ -32,6 +32,10 @@
         return core;
     }
     const engine = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))).then(startEngine);
+    // While the user reads the form, a press nobody sees readies the core's
+    // code for the first one they make.
+    const whenIdle = window.requestIdleCallback ?? setTimeout;
+    engine.then((core) => whenIdle(() => core._warm_up(...canvasDevicePixels(), devicePixelRatio)));
 
     // The user's decimal separator, from the browser's language. Asking for
     // it first loads the browser's locale data, which on a slow phone takes
@@ -215,5 +219,5 @@
     // page opens at its top left, whatever the zoom.
     firstFocus.focus({ preventScroll: true });
     window.scrollTo(0, 0);
-    (window.requestIdleCallback ?? setTimeout)(userDecimalSeparator);
+    whenIdle(userDecimalSeparator);
 })();

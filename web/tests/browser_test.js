@@ -248,6 +248,20 @@ test('draws exactly the core\'s pixels, each press over the earlier ones', async
     await page.screenshot({ path: screenshotPath });
 });
 
+// While it waits for the user the page readies the core with a press of
+// its own (12 V, 1 A at 10 % and 1 %, 50 Hz), which nobody may see.
+test('shows nothing of the press it makes while it waits for the user', async () => {
+    const page = await openPage();
+    const results = async () => [await value(page, 3), await value(page, 4)];
+    const asOpened = await results();
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1500)));
+    assert.deepEqual(await results(), asOpened);
+    await fill(page, '12', '1', '40');
+    await page.click(`${byId('Option2')} input`);
+    assert.equal(await calcola(page), null);
+    assert.equal(await differingPixels(page, [diagramPixels('12', '1', '40', '60')]), 0);
+});
+
 test('draws crisp two-by-two pixels at a device pixel ratio of 2', async () => {
     const page = await openPage({ ratio: 2 });
     await fill(page, '12', '1', '10');
