@@ -260,11 +260,19 @@ the four diodes (the two models above), the capacitor, and the load, as the
 resistor V / I and as a regulator that draws I. It finds the periodic steady
 state directly: shooting on the capacitor's voltage at the source's crest.
 One half period of second-order backward differences (Gear's method, as the
-simulation uses) maps that voltage onto the next crest's, and a secant
-iteration settles it in a handful of half periods, where stepping from
-switch-on would take hundreds with a large capacitor. The switch-on surge is
-the current the winding and the diodes let through at the crest into an
-empty capacitor.
+simulation uses) maps that voltage onto the next crest's, carrying beside
+every figure its derivatives with respect to that voltage and to the
+source's crest, the winding and the capacitance; Newton's method then
+settles the map's fixed point, and stops when its step, the distance still
+to go, is below 1e-5 of the crest, the figures moved along that step: what
+remains is of the order of 1e-10. A half period or two settles a solve
+started from the nearest circuit solved before, where stepping from
+switch-on would take hundreds with a large capacitor, and thousands at a
+ripple of hundredths of a percent. The transformer's rated voltage and
+current are found together by Newton's method on those derivatives, the
+regulator's capacitance on their logarithms. The switch-on surge is the
+current the winding and the diodes let through at the crest into an empty
+capacitor.
 
 Every rating holds for what a bought supply may be:
 
@@ -313,8 +321,13 @@ the diodes more than the voltage shown for them: where a datasheet gives
 the no-load voltage, check it against the panel's "a vuoto" figure.
 
 Where the models stop meaning anything (an input at or below zero, more than
-6 A, more reverse voltage than the diodes' 1000 V, a ripple no capacitance
-gives a regulator, a solve that does not settle) the panel says so instead.
+6 A, more reverse voltage than the diodes' 1000 V, a solve that does not
+settle, which none of a grid from 0.5 to 700 V, 0.05 to 6 A and 1e-6 to
+90 % does) the panel says so instead. Where, at the lowest mains, the
+transformer cannot carry a regulator's current on the mean even into a
+capacitor held at zero volts, no capacitance holds that load: the
+regulator's two rows say so, and the rest of the panel stands, for the
+resistor.
 
 `accuracy/solver_agreement.py` builds the circuits the panel rates for, on
 supplies off the grid above (9 V 0.3 A 7 %, 24 V 2.5 A 15 % at 60 Hz,
