@@ -33,9 +33,14 @@
     }
     const engine = new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))).then(startEngine);
     // While the user reads the form, a press nobody sees readies the core's
-    // code for the first one they make.
+    // code for the first one they make, and the canvas takes its device
+    // pixels and shows the core's drawing, empty until a press.
     const whenIdle = window.requestIdleCallback ?? setTimeout;
-    engine.then((core) => whenIdle(() => core._warm_up(...canvasDevicePixels(), devicePixelRatio)));
+    engine.then((core) => whenIdle(() => {
+        core._warm_up(...canvasDevicePixels(), devicePixelRatio);
+        drawn = core;
+        showDiagram();
+    }));
 
     // The user's decimal separator, from the browser's language. Asking for
     // it first loads the browser's locale data, which on a slow phone takes
