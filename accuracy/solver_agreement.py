@@ -2,21 +2,26 @@
 """"Cosa comprare" held against ngspice, off the study's grid.
 
 For each case, parts_figures (the core's own circuit solver) gives the
-panel's figures and the transformer, capacitors and winding it found; this
-script builds the same circuits as ngspice netlists (simulate.Supply) at the
-ends the panel rates for, and compares:
-  ripple within 2 % of the simulated ripple (the regulator's capacitance),
-  load voltages and the crest within 0.5 %,
-  RMS currents, diode peaks and the switch-on surge within 3 %.
-The steady states are simulated with the study's diode models whole, the
-switch-on without their stored charge (see without_stored_charge).
-A panel figure that must cover several circuits is held against the largest
-of them.
+panel's figures, the transformers it solved behind and the capacitors it
+found; this script builds the same circuits as ngspice netlists
+(simulate.Supply) and compares, within the agreement the core states
+(supply::solver_agreement, which parts_figures prints):
+  the regulator's ripple at the capacitance found, within 2 %;
+  the crest reached, the mean and the lowest load voltages, within 0.5 %;
+  RMS currents, diode peaks and the switch-on surge, within 3 %.
+A rating to buy is the figure solved, that agreement the worse: the figure
+solved is compared, and the rating must cover what ngspice gives. The
+lowest load voltages are held against the lowest of five transformers across
+the band of the bought one's size, and the larger one. The steady states
+are simulated with the study's diode models whole, the switch-on without
+their stored charge (see without_stored_charge). A panel figure that must
+cover several circuits is held against the largest of them.
 
 usage: /usr/bin/python3 accuracy/solver_agreement.py BUILD_DIR [--write]
-Exits 1 on a figure out of tolerance; --write stores the largest deviation
-of each figure in accuracy/agreement.csv, from which document.py writes the
-agreement table of docs/accuracy.md.
+Exits 1 on a figure out of its agreement or a rating short of ngspice;
+--write stores the largest deviation of each figure in
+accuracy/agreement.csv, from which document.py writes the agreement table of
+docs/accuracy.md.
 """
 
 import concurrent.futures
@@ -30,8 +35,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import simulate  # noqa: E402
 
 AGREEMENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "agreement.csv")
-CASES = ((9, 0.3, 7, 50), (24, 2.5, 15, 60), (150, 0.05, 3, 50), (6.5, 4, 25, 60), (36, 0.7, 4, 50))
-TOLERANCES = {"ripple": 0.02, "volts": 0.005, "amperes": 0.03}
+# The last, 110 V 3 A, behind a transformer of about 500 VA.
+CASES = ((9, 0.3, 7, 50), (24, 2.5, 15, 60), (150, 0.05, 3, 50), (6.5, 4, 25, 60), (36, 0.7, 4, 50), (110, 3, 10, 50))
+BAND_POINTS = 5
 
 
 def panel(tool, case):
@@ -44,24 +50,28 @@ def simulated(case, p):
     volts, amperes, ripple, hertz = case
     mains = p["mains_tolerance"]
     tolerance = p["capacitor_tolerance"]
-    ends = {"nominal": (p["regulation"], p["winding_ohms"]), "stiff": (p["regulation_stiff"], p["stiff_winding_ohms"]),
-            "soft": (p["regulation_soft"], p["soft_winding_ohms"])}
+    rated_volts = p["bought_volts"]
+    bought = (p["bought_regulation"], p["bought_amperes"])
+    softest = (p["softest_regulation"], p["bought_amperes"])
+    larger = (p["larger_regulation"], p["larger_amperes"])
+    lowest = p["lowest_regulation"]
+    band = [(lowest + (softest[0] - lowest) * k / (BAND_POINTS - 1), p["bought_amperes"]) for k in range(BAND_POINTS)]
 
-    def supply(end, mains_factor, load):
-        regulation, ohms = ends[end]
-        secondary = p["transformer_volts"] * (1 + regulation) * mains_factor
-        return simulate.Supply(hertz, secondary, ohms, load, volts, amperes)
+    def supply(transformer, mains_factor, load):
+        regulation, rated_amperes = transformer
+        secondary = rated_volts * (1 + regulation) * mains_factor
+        return simulate.Supply(hertz, secondary, regulation * rated_volts / rated_amperes, load, volts, amperes)
 
     capacitors = {"resistor": p["capacitor_e12_farads"], "regulator": p["regulator_e12_farads"]}
     runs = {}
     for load, farads in capacitors.items():
-        runs["nominal", load] = lambda s=supply("nominal", 1, load), c=farads: s.steady(c)
-        runs["peak", load] = lambda s=supply("stiff", 1 + mains, load), c=farads: s.steady(c * (1 + tolerance))
-        runs["low", load] = lambda s=supply("soft", 1 - mains, load), c=farads: s.steady(c * (1 - tolerance))
-    regulator_farads = p["regulator_nominal_farads"] * (1 - tolerance)
-    for end in ("soft", "stiff"):
-        runs["ripple", end] = lambda s=supply(end, 1 - mains, "regulator"): s.steady(regulator_farads)
-    runs["surge"] = lambda s=without_stored_charge(supply("stiff", 1 + mains, "resistor")): s.surge(
+        runs["nominal", load] = lambda s=supply(bought, 1, load), c=farads: s.steady(c)
+        runs["peak", load] = lambda s=supply(larger, 1 + mains, load), c=farads: s.steady(c * (1 + tolerance))
+        for k, transformer in enumerate(band + [larger]):
+            runs["low", k, load] = lambda s=supply(transformer, 1 - mains, load), c=farads: s.steady(c * (1 - tolerance))
+    for end, transformer in (("softest", softest), ("larger", larger)):
+        runs["ripple", end] = lambda s=supply(transformer, 1 - mains, "regulator"): s.steady(p["regulator_farads"])
+    runs["surge"] = lambda s=without_stored_charge(supply(larger, 1 + mains, "resistor")): s.surge(
         capacitors["resistor"] * (1 + tolerance))
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
         return dict(zip(runs, pool.map(lambda run: run(), runs.values())))
@@ -78,20 +88,28 @@ def without_stored_charge(supply):
 
 
 def comparisons(case, p, s):
-    """(figure, panel, simulated, kind) for every figure of the panel."""
+    """(figure, solved, simulated, kind, rating) for every figure of the panel:
+    a rating to buy at least (1), a voltage the load gets at least (-1), or
+    neither (0)."""
     peak = [s["peak", load] for load in ("resistor", "regulator")]
+    amperes = 1 + p["agreement_amperes"]
+    lowest = 1 - p["agreement_volts"]
+
+    def lowest_behind(load):
+        return min(s["low", k, load]["vmin"] for k in range(BAND_POINTS + 1))
+
     return [
-        ("crest reached", case[0], s["nominal", "resistor"]["vmax"], "volts"),
-        ("mean volts, resistor", p["resistor_mean_volts"], s["nominal", "resistor"]["vmean"], "volts"),
-        ("mean volts, regulator", p["regulator_mean_volts"], s["nominal", "regulator"]["vmean"], "volts"),
-        ("lowest volts, resistor", p["resistor_min_volts"], s["low", "resistor"]["vmin"], "volts"),
-        ("lowest volts, regulator", p["regulator_min_volts"], s["low", "regulator"]["vmin"], "volts"),
-        ("regulator ripple %", case[2], max(s["ripple", end]["ripple"] for end in ("soft", "stiff")), "ripple"),
-        ("capacitor RMS A", p["capacitor_ripple_amperes"], max(x["icap"] for x in peak), "amperes"),
-        ("secondary RMS A", p["transformer_amperes"], max(x["isec"] for x in peak), "amperes"),
-        ("diode mean A", p["diode_mean_amperes"], max(x["idiode_mean"] for x in peak), "amperes"),
-        ("diode peak A", p["diode_peak_amperes"], max(x["idiode"] for x in peak), "amperes"),
-        ("switch-on surge A", p["diode_surge_amperes"], s["surge"], "amperes"),
+        ("crest reached", case[0], s["nominal", "resistor"]["vmax"], "volts", 0),
+        ("mean volts, resistor", p["resistor_mean_volts"], s["nominal", "resistor"]["vmean"], "volts", 0),
+        ("mean volts, regulator", p["regulator_mean_volts"], s["nominal", "regulator"]["vmean"], "volts", 0),
+        ("lowest volts, resistor", p["resistor_min_volts"] / lowest, lowest_behind("resistor"), "volts", -1),
+        ("lowest volts, regulator", p["regulator_min_volts"] / lowest, lowest_behind("regulator"), "volts", -1),
+        ("regulator ripple %", case[2], max(s["ripple", end]["ripple"] for end in ("softest", "larger")), "ripple", 0),
+        ("capacitor RMS A", p["capacitor_ripple_amperes"] / amperes, max(x["icap"] for x in peak), "amperes", 1),
+        ("secondary RMS A", p["transformer_amperes"] / amperes, max(x["isec"] for x in peak), "amperes", 1),
+        ("diode mean A", p["diode_mean_amperes"] / amperes, max(x["idiode_mean"] for x in peak), "amperes", 1),
+        ("diode peak A", p["diode_peak_amperes"] / amperes, max(x["idiode"] for x in peak), "amperes", 1),
+        ("switch-on surge A", p["diode_surge_amperes"] / amperes, s["surge"], "amperes", 1),
     ]
 
 
@@ -100,21 +118,28 @@ def main():
         sys.exit(__doc__)
     tool = os.path.join(sys.argv[1], "accuracy", "parts_figures")
     worst = {}
+    tolerances = {}
     failed = False
     for case in CASES:
         p = panel(tool, case)
-        for figure, shown, simulated_value, kind in comparisons(case, p, simulated(case, p)):
-            deviation = shown / simulated_value - 1
+        tolerances = {kind: p["agreement_" + kind] for kind in ("ripple", "volts", "amperes")}
+        margins = {1: 1 + p["agreement_amperes"], -1: 1 - p["agreement_volts"]}
+        for figure, solved, simulated_value, kind, rating in comparisons(case, p, simulated(case, p)):
+            deviation = solved / simulated_value - 1
             worst[figure] = max(worst.get(figure, (0, kind))[0], abs(deviation)), kind
-            if abs(deviation) > TOLERANCES[kind]:
+            if abs(deviation) > tolerances[kind]:
                 failed = True
-                print(f"{case} {figure}: panel {shown:.5g}, ngspice {simulated_value:.5g} ({100 * deviation:+.2f} %)")
+                print(f"{case} {figure}: panel {solved:.5g}, ngspice {simulated_value:.5g} ({100 * deviation:+.2f} %)")
+            if rating and rating * (solved * margins[rating] - simulated_value) < 0:
+                failed = True
+                print(f"{case} {figure}: the rating {solved * margins[rating]:.5g} does not cover ngspice's "
+                      f"{simulated_value:.5g}")
     if "--write" in sys.argv:
         with open(AGREEMENT, "w", newline="") as out:
             writer = csv.writer(out, lineterminator="\n")
             writer.writerow(["figure", "largest_deviation_percent", "tolerance_percent"])
             for figure, (deviation, kind) in worst.items():
-                writer.writerow([figure, f"{100 * deviation:.2f}", f"{100 * TOLERANCES[kind]:g}"])
+                writer.writerow([figure, f"{100 * deviation:.2f}", f"{100 * tolerances[kind]:g}"])
     sys.exit(1 if failed else 0)
 
 

@@ -80,21 +80,24 @@ async function loadToReady(browser, file, slowdown) {
     return times;
 }
 
-// One press after another, for every supply of a grid (5 to 300 V, 0.1 to
-// 5 A, 1 to 40 %, 50 and 60 Hz) in turn, each timed from the click to the
-// results, the drawing and "Cosa comprare" shown (the window no longer busy).
+// The grid of supplies: 5 to 300 V, 0.1 to 5 A, 1 to 40 %, 50 and 60 Hz,
+// each as the fields' texts and the frequency's option.
+const grid = [];
+for (const volts of ['5', '12', '48', '300'])
+    for (const amperes of ['0,1', '1', '5'])
+        for (const ripple of ['1', '5', '10', '20', '40'])
+            for (const hertz of ['Option1', 'Option2'])
+                grid.push([volts, amperes, ripple, hertz]);
+
+// One press after another, for every supply of the grid in turn, each timed
+// from the click to the results, the drawing and "Cosa comprare" shown (the
+// window no longer busy).
 async function presses(browser, count) {
     const tab = await browser.newPage();
     await tab.goto(`file://${page}`, { waitUntil: 'load' });
-    return tab.evaluate(async (count) => {
+    return tab.evaluate(async (count, grid) => {
         const form = document.getElementById('Main_form');
         const button = document.getElementById('Command1');
-        const grid = [];
-        for (const volts of ['5', '12', '48', '300'])
-            for (const amperes of ['0,1', '1', '5'])
-                for (const ripple of ['1', '5', '10', '20', '40'])
-                    for (const hertz of ['Option1', 'Option2'])
-                        grid.push([volts, amperes, ripple, hertz]);
         const set = ([volts, amperes, ripple, hertz]) => {
             for (const [index, text] of [volts, amperes, ripple].entries())
                 document.getElementById(`Text1(${index})`).value = text;
@@ -121,7 +124,7 @@ async function presses(browser, count) {
             times.push(performance.now() - start);
         }
         return times;
-    }, count);
+    }, count, grid);
 }
 
 // On a phone (360 x 640, touch, the processor slowed four times), the page
@@ -152,12 +155,6 @@ async function phonePresses(browser, count) {
         document.getElementById('Command1').click();
     }), supply);
     const first = await pressed(['12', '1', '10', 'Option1']);
-    const grid = [];
-    for (const volts of ['5', '12', '48', '300'])
-        for (const amperes of ['0,1', '1', '5'])
-            for (const ripple of ['1', '5', '10', '20', '40'])
-                for (const hertz of ['Option1', 'Option2'])
-                    grid.push([volts, amperes, ripple, hertz]);
     const times = [];
     for (let press = 0; press < count; ++press)
         times.push(await pressed(grid[press % grid.length]));

@@ -23,6 +23,14 @@ std::string at_least(double value) { return three_digits(value, Rounding::up); }
 
 std::string percent(double fraction) { return fmt::format("{:g}\u00A0%", fraction * 100); }
 
+// A regulation of the band by size, to two significant digits (one decimal
+// below 10 %): what the figures behind it support.
+std::string regulation_percent(double fraction)
+{
+    const double percent = fraction * 100;
+    return fmt::format("{:.{}f}\u00A0%", percent, percent < 10 ? 1 : 0);
+}
+
 } // namespace
 
 std::string three_digits(double value, Rounding rounding)
@@ -84,8 +92,12 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                                  result.secondary_text.substr(1) + ")";
     values[words::transformer_current] =
         at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
-    values[words::regulation] = percent(p.regulation.assumed) + " (da " + percent(p.regulation.stiff) + " a " +
-                                percent(p.regulation.soft) + "), rete \u00B1" + percent(supply::mains_tolerance);
+    // At this load the larger transformer loses about half what it does at
+    // its own rated load: the stiffest the supply may see.
+    values[words::regulation] = regulation_percent(p.regulation.assumed) + " (da " +
+                                regulation_percent(p.regulation.larger / 2) + " a " +
+                                regulation_percent(p.regulation.highest) + "), rete \u00B1" +
+                                percent(supply::mains_tolerance);
     const auto load_volts = [](double lowest, double mean) {
         return "minima " + three_digits(lowest, Rounding::down) + "\u00A0V, media " + three_digits(mean) + "\u00A0V";
     };
@@ -96,4 +108,14 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
     for (std::size_t row = 0; row < values.size(); ++row)
         panel.rows.emplace_back(words::labels[row], values[row]);
     return panel;
+}
+
+std::string buying_announcement(const Buying_panel &panel)
+{
+    if (panel.empty())
+        return {};
+    const std::string title(design::buying_panel::title);
+    if (panel.rows.empty())
+        return title + ": " + panel.notice;
+    return title + ": " + panel.rows.front().first + ", " + panel.rows.front().second;
 }

@@ -23,6 +23,10 @@ struct Buying_panel {
 
 Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &result, const supply::Parts_outcome &parts);
 
+// What a screen reader is told of the panel after a press: its title and
+// its first figure, label and value, or its notice; nothing after a failure.
+std::string buying_announcement(const Buying_panel &panel);
+
 // `value` to three significant digits, all of its integer digits from 1000
 // on, with a point, never an exponent. A rating to buy at least is rounded
 // up, and a voltage the load gets at least is rounded down, so that the

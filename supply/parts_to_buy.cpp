@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <vector>
 
 namespace supply {
@@ -29,19 +28,6 @@ struct Unsettled {};
 // A regulator's load that drains the capacitor below zero before the next
 // crest: a larger capacitor is needed.
 struct Drained {};
-
-// The bought transformer: its voltage at rated load, the current it is
-// rated for, and how much it loses between no load and that load.
-struct Transformer {
-    double rated_volts;
-    double rated_amperes;
-    double regulation;
-
-    // Without load, at `mains` times the mains' voltage.
-    double open_circuit_crest(double mains) const { return rated_volts * (1 + regulation) * sqrt2 * mains; }
-    // What loses `regulation` of the voltage at the rated current.
-    double winding_ohms() const { return regulation * rated_volts / rated_amperes; }
-};
 
 using reproducible::quick_log;
 
@@ -134,40 +120,65 @@ private:
     std::vector<Settled> settled_;  // every circuit solved so far
 };
 
+// The published figures of regulation by size, as k / sqrt(VA): the middle,
+// the lowest and the highest from 1 to 500 VA.
+constexpr double assumed_at_one_va = 0.8, lowest_at_one_va = 0.63, highest_at_one_va = 1.1;
+// Below 30 VA a transformer may lose up to 30 % of its no-load voltage
+// (MPJA, Power Transformers): a regulation of 43 %. Above, that bound is
+// taken to fall as 1 / VA, until 1.1 / sqrt(VA) is the higher, at 138 VA.
+constexpr double small_va = 30, small_highest = 0.43;
+// Power transformers lose 2 to 4 % (control-transformer.com).
+constexpr double power_lowest = 0.02, power_highest = 0.04;
+
+// The regulation assumed for a transformer of `volt_amperes`, and its
+// slope per volt-ampere.
+struct Assumed_regulation {
+    double regulation;
+    double per_volt_ampere;
+};
+Assumed_regulation assumed_regulation(double volt_amperes)
+{
+    const double size = std::max(volt_amperes, 1.0);
+    const double curve = assumed_at_one_va / std::sqrt(size);
+    if (curve <= power_lowest)
+        return {power_lowest, 0};
+    return {curve, volt_amperes > 1 ? -0.5 * curve / size : 0};
+}
+
 // The transformer from which the resistive load, behind the capacitor
-// bought, reaches `volts` at the crest when it loses `guess.regulation`: its
-// rated current is the secondary's RMS current there, on which its winding
-// depends in turn. Newton's method on both at once, from `guess` and the
-// solves' slopes with respect to the source's crest and the winding, which
-// both depend on.
+// bought, reaches `volts` at the crest, with the regulation assumed for its
+// size: its rated current is the secondary's RMS current there, on which its
+// winding, and through its size its regulation, depend in turn. Newton's
+// method on its volts and amperes at once, from `guess` and the solves'
+// slopes with respect to the source's crest and the winding.
 Transformer transformer_for(Supply &supply, double volts, double farads, Transformer guess)
 {
     Transformer transformer = guess;
-    const double regulation = transformer.regulation;
     for (int iteration = 0; iteration < 50; ++iteration) {
+        const Assumed_regulation assumed = assumed_regulation(transformer.volt_amperes());
+        transformer.regulation = assumed.regulation;
         const Steady_state_result solved = supply.solve(transformer, 1, farads, Load::resistor);
-        const double &rated_volts = transformer.rated_volts, &rated_amperes = transformer.rated_amperes;
+        const double v = transformer.rated_volts, i = transformer.rated_amperes, r = assumed.regulation;
         const double crest_error = solved.state.max_volts - volts;
-        const double current_error = solved.state.secondary_rms_amperes - rated_amperes;
-        if (std::abs(crest_error) <= 1e-9 * volts && std::abs(current_error) <= 1e-9 * rated_amperes)
+        const double current_error = solved.state.secondary_rms_amperes - i;
+        if (std::abs(crest_error) <= 1e-9 * volts && std::abs(current_error) <= 1e-9 * i)
             return transformer;
-        // The crest is rated_volts (1 + regulation) sqrt 2, the winding
-        // regulation rated_volts / rated_amperes.
-        const double crest_per_volt = (1 + regulation) * sqrt2;
-        const double winding_per_volt = regulation / rated_amperes;
-        const double winding_per_ampere = -regulation * rated_volts / (rated_amperes * rated_amperes);
+        // The crest is v (1 + r) sqrt 2 and the winding r v / i, with r a
+        // function of v i.
+        const double r_by_v = assumed.per_volt_ampere * i, r_by_i = assumed.per_volt_ampere * v;
+        const double crest_by_v = (1 + r) * sqrt2 + v * sqrt2 * r_by_v, crest_by_i = v * sqrt2 * r_by_i;
+        const double winding_by_v = r / i + v / i * r_by_v, winding_by_i = -r * v / (i * i) + v / i * r_by_i;
         const Slopes &crest = solved.slopes.max_volts, &current = solved.slopes.secondary_rms_amperes;
-        const double crest_by_volts = crest.source_crest_volts * crest_per_volt + crest.winding_ohms * winding_per_volt;
-        const double crest_by_amperes = crest.winding_ohms * winding_per_ampere;
-        const double current_by_volts =
-            current.source_crest_volts * crest_per_volt + current.winding_ohms * winding_per_volt;
-        const double current_by_amperes = current.winding_ohms * winding_per_ampere - 1;
-        const double determinant = crest_by_volts * current_by_amperes - crest_by_amperes * current_by_volts;
-        double volts_step = -(crest_error * current_by_amperes - crest_by_amperes * current_error) / determinant;
-        double amperes_step = -(crest_by_volts * current_error - current_by_volts * crest_error) / determinant;
+        const double a = crest.source_crest_volts * crest_by_v + crest.winding_ohms * winding_by_v;
+        const double b = crest.source_crest_volts * crest_by_i + crest.winding_ohms * winding_by_i;
+        const double c = current.source_crest_volts * crest_by_v + current.winding_ohms * winding_by_v;
+        const double d = current.source_crest_volts * crest_by_i + current.winding_ohms * winding_by_i - 1;
+        const double determinant = a * d - b * c;
+        const double volts_step = -(crest_error * d - b * current_error) / determinant;
+        const double amperes_step = -(a * current_error - c * crest_error) / determinant;
         // Neither may fall to zero or below: a step is cut to halve either at most.
-        const double cut = std::min({1.0, volts_step < 0 ? -0.5 * rated_volts / volts_step : 1.0,
-                                     amperes_step < 0 ? -0.5 * rated_amperes / amperes_step : 1.0});
+        const double cut = std::min({1.0, volts_step < 0 ? -0.5 * v / volts_step : 1.0,
+                                     amperes_step < 0 ? -0.5 * i / amperes_step : 1.0});
         if (!(cut > 0))
             throw Unsettled{};
         transformer.rated_volts += cut * volts_step;
@@ -226,7 +237,72 @@ double regulator_farads(Supply &supply, const Transformer &stiff, const Transfor
     throw Unsettled{};
 }
 
+// The lowest voltage on the load behind any transformer of the bought one's
+// size (its rated volts and amperes, any regulation from the stiffest of
+// the size to the softest), at the lowest mains with the smallest
+// capacitor. A softer transformer raises the no-load voltage and the
+// winding both, which move the load's voltage opposite ways: the lowest may
+// lie inside the band. It is sought from the slope of the lowest voltage
+// along the band: at an end where the slope leads out of the band, or
+// where it changes sign between them, by regula falsi (the Illinois
+// variant). The lowest voltage solved is returned, never one extrapolated.
+double lowest_load_volts(Supply &supply, const Transformer &bought, const Regulation_band &band, double farads,
+                         Load load)
+{
+    const double mains = 1 - mains_tolerance;
+    const double v = bought.rated_volts, i = bought.rated_amperes;
+    struct Point {
+        double regulation, volts, slope;
+    };
+    double lowest = std::numeric_limits<double>::infinity();
+    const auto at = [&](double regulation) {
+        const Steady_state_result solved = supply.solve({v, i, regulation}, mains, farads, load);
+        const Slopes &slopes = solved.slopes.min_volts;
+        lowest = std::min(lowest, solved.state.min_volts);
+        // The crest is v (1 + r) sqrt 2 times the mains, the winding r v / i.
+        return Point{regulation, solved.state.min_volts,
+                     slopes.source_crest_volts * v * sqrt2 * mains + slopes.winding_ohms * v / i};
+    };
+    Point low = at(band.lowest), high = at(band.highest);
+    if (!(low.slope < 0 && high.slope > 0))
+        return lowest;
+    double low_weight = 1, high_weight = 1;  // the Illinois variant's halving of an end kept twice
+    for (int iteration = 0; iteration < 40; ++iteration) {
+        const double low_slope = low_weight * low.slope, high_slope = high_weight * high.slope;
+        const Point p = at(low.regulation - low_slope * (high.regulation - low.regulation) / (high_slope - low_slope));
+        // Within the bracket the lowest lies less than the slope times its
+        // width below the voltages solved.
+        if (std::abs(p.slope) * (high.regulation - low.regulation) <= 1e-7 * std::abs(p.volts))
+            break;
+        if (p.slope < 0) {
+            low = p;
+            low_weight = 1;
+            high_weight *= 0.5;
+        } else {
+            high = p;
+            high_weight = 1;
+            low_weight *= 0.5;
+        }
+    }
+    return lowest;
+}
+
 } // namespace
+
+Regulation_band regulation_band(double volt_amperes)
+{
+    const double size = std::max(volt_amperes, 1.0);
+    return {assumed_regulation(volt_amperes).regulation,
+            std::max(lowest_at_one_va / std::sqrt(size), power_lowest),
+            std::max({highest_at_one_va / std::sqrt(size), std::min(small_highest, small_highest * small_va / size),
+                      power_highest}),
+            std::max(lowest_at_one_va / std::sqrt(2 * size), power_lowest)};
+}
+
+double Transformer::open_circuit_crest(double mains) const
+{
+    return rated_volts * (1 + regulation) * sqrt2 * mains;
+}
 
 double e12_at_least(double value)
 {
@@ -260,9 +336,9 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
     if (!diode)
         return {{}, Parts_failure::current_beyond_diodes};
     // The highest voltage on the diodes and the capacitor comes without load:
-    // the source's crest at the soft end and the highest mains. The
-    // transformer that gives it is found first; this is less.
-    if (volts * (1 + larger_transformer.soft) * (1 + mains_tolerance) > diode->reverse_volts)
+    // the source's crest behind the softest transformer and at the highest
+    // mains. The transformer that gives it is found first; this is less.
+    if (volts * (1 + power_highest) * (1 + mains_tolerance) > diode->reverse_volts)
         return {{}, Parts_failure::voltage_beyond_diodes};
 
     try {
@@ -271,69 +347,64 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         parts.capacitor_nominal_farads = result.capacitance / (1 - capacitor_tolerance);
         parts.capacitor_e12_farads = e12_at_least(parts.capacitor_nominal_farads);
 
-        // A small transformer loses more: where the volt-amperes a larger one
-        // would be rated for fall below the line, the voltage to buy is found
-        // again behind a small one's regulation.
         // The first guess loses 2 V in the diodes and draws 1.8 times the
-        // load's current, as transformer makers' sizing rules have it.
-        parts.regulation = larger_transformer;
-        const double regulation = larger_transformer.assumed;
-        const Transformer larger = transformer_for(
-            supply, volts, parts.capacitor_e12_farads,
-            {(volts + 2) / sqrt2 / (1 + regulation), 1.8 * amperes, regulation});
-        Transformer nominal = larger;
-        if (larger.rated_volts * larger.rated_amperes < small_transformer_va) {
-            parts.regulation = small_transformer;
-            nominal = transformer_for(supply, volts, parts.capacitor_e12_farads,
-                                      {larger.rated_volts, larger.rated_amperes, small_transformer.assumed});
-        }
-        // Every end gives the voltage bought at its rated load; the stiff one
-        // is rated for the current the larger transformer's stiffer winding
-        // draws, the more of the two.
-        const Transformer stiff{nominal.rated_volts, larger.rated_amperes, parts.regulation.stiff};
-        const Transformer soft{nominal.rated_volts, nominal.rated_amperes, parts.regulation.soft};
+        // load's current, as transformer makers' sizing rules have it, at 10 %.
+        parts.bought = transformer_for(supply, volts, parts.capacitor_e12_farads,
+                                       {(volts + 2) / sqrt2 / 1.1, 1.8 * amperes, 0.1});
+        const Transformer &bought = parts.bought;
+        parts.regulation = regulation_band(bought.volt_amperes());
+        // Every transformer gives the voltage bought at its rated load; the
+        // larger one twice the current.
+        parts.softest = {bought.rated_volts, bought.rated_amperes, parts.regulation.highest};
+        parts.larger = {bought.rated_volts, 2 * bought.rated_amperes, parts.regulation.larger};
+        const Transformer &softest = parts.softest, &larger = parts.larger;
 
-        double regulator = 0;
         try {
-            regulator = regulator_farads(supply, stiff, soft, amperes, inputs.ripple_percent, result.capacitance);
-            parts.regulator_nominal_farads = regulator / (1 - capacitor_tolerance);
+            parts.regulator_farads =
+                regulator_farads(supply, larger, softest, amperes, inputs.ripple_percent, result.capacitance);
+            parts.regulator_nominal_farads =
+                parts.regulator_farads * (1 + solver_agreement.ripple) / (1 - capacitor_tolerance);
             parts.regulator_e12_farads = e12_at_least(parts.regulator_nominal_farads);
         } catch (const Out_of_reach &) {
             parts.regulator_out_of_reach = true;
         }
 
-        const double highest_mains = 1 + mains_tolerance, lowest_mains = 1 - mains_tolerance;
-        const double unloaded_crest = soft.open_circuit_crest(highest_mains);
+        const double highest_mains = 1 + mains_tolerance;
+        const double unloaded_crest = softest.open_circuit_crest(highest_mains) * (1 + solver_agreement.volts);
         if (unloaded_crest > diode->reverse_volts)
             return {{}, Parts_failure::voltage_beyond_diodes};
         parts.capacitor_working_volts = unloaded_crest;
         parts.capacitor_rated_volts = rated_volts_at_least(unloaded_crest);
         parts.diode_reverse_volts = unloaded_crest;
 
+        // The figures solved, then each rating the solver's agreement worse.
         double secondary_amperes = 0;
-        for (const auto &[load, bought] : {std::pair{Load::resistor, parts.capacitor_e12_farads},
-                                          std::pair{Load::regulator, parts.regulator_e12_farads}}) {
-            if (!(bought > 0))
+        for (const auto &[load, capacitor] : {std::pair{Load::resistor, parts.capacitor_e12_farads},
+                                             std::pair{Load::regulator, parts.regulator_e12_farads}}) {
+            if (!(capacitor > 0))
                 continue;
             const Steady_state peak =
-                supply.solve(stiff, highest_mains, bought * (1 + capacitor_tolerance), load).state;
+                supply.solve(larger, highest_mains, capacitor * (1 + capacitor_tolerance), load).state;
             parts.diode_mean_amperes = std::max(parts.diode_mean_amperes, peak.diode_mean_amperes);
             parts.diode_peak_amperes = std::max(parts.diode_peak_amperes, peak.diode_peak_amperes);
             secondary_amperes = std::max(secondary_amperes, peak.secondary_rms_amperes);
             parts.capacitor_ripple_amperes = std::max(parts.capacitor_ripple_amperes, peak.capacitor_rms_amperes);
+            const double smallest = capacitor * (1 - capacitor_tolerance);
             const double lowest =
-                supply.solve(soft, lowest_mains, bought * (1 - capacitor_tolerance), load).state.min_volts;
-            const double mean = supply.solve(nominal, 1, bought, load).state.mean_volts;
-            (load == Load::resistor ? parts.resistor_min_volts : parts.regulator_min_volts) = lowest;
+                std::min(lowest_load_volts(supply, bought, parts.regulation, smallest, load),
+                         supply.solve(larger, 1 - mains_tolerance, smallest, load).state.min_volts);
+            const double mean = supply.solve(bought, 1, capacitor, load).state.mean_volts;
+            (load == Load::resistor ? parts.resistor_min_volts : parts.regulator_min_volts) =
+                lowest * (1 - solver_agreement.volts);
             (load == Load::resistor ? parts.resistor_mean_volts : parts.regulator_mean_volts) = mean;
         }
-        parts.diode_surge_amperes = supply.surge(stiff, highest_mains);
-        parts.transformer_volts = nominal.rated_volts;
-        parts.transformer_amperes = secondary_amperes;
-        parts.transformer_va = nominal.rated_volts * secondary_amperes;
-        parts.winding_ohms = nominal.winding_ohms();
-        parts.stiff_winding_ohms = stiff.winding_ohms();
-        parts.soft_winding_ohms = soft.winding_ohms();
+        parts.diode_surge_amperes = supply.surge(larger, highest_mains);
+        for (double *amperes_to_buy : {&parts.diode_mean_amperes, &parts.diode_peak_amperes,
+                                       &parts.diode_surge_amperes, &parts.capacitor_ripple_amperes})
+            *amperes_to_buy *= 1 + solver_agreement.amperes;
+        parts.transformer_volts = bought.rated_volts * (1 + solver_agreement.volts);
+        parts.transformer_amperes = secondary_amperes * (1 + solver_agreement.amperes);
+        parts.transformer_va = parts.transformer_volts * parts.transformer_amperes;
         return {parts, {}};
     } catch (const Unsettled &) {
         return {{}, Parts_failure::not_converged};

@@ -5,13 +5,17 @@
 // circuit solved at the ends of what a bought part may be. The capacitor
 // is bought at a nominal value from which -20 % still holds the sizing and
 // may then be anything to +20 %; the transformer, chosen for the typed
-// voltage at the crest, may lose anything in the band of regulation of its
-// size; the mains may run 10 % below or above its voltage. Peaks come from
-// the stiff end, the lowest load voltages and the voltage ratings from the
-// soft one. Over the usual grid of supplies (bench/press_timing) a press
-// solves the circuit about 18 times, in two half periods each on the mean,
-// and takes about 9,000 exponentials, nearly all of them for the diodes'
-// junction.
+// voltage at the crest, may lose anything a transformer of its size is
+// published to lose, or be one of twice its size (as buyers are told to
+// take, never to run one at its limit); the mains may run 10 % below or
+// above its voltage. Peaks come from the larger transformer, the voltage
+// ratings from the softest, the load's lowest voltages from a search over
+// every transformer of the size. Every rating carries the circuit solver's
+// agreement with ngspice beyond the figure solved, so that none rests on
+// where a rounding step falls. Over the usual grid of supplies
+// (bench/press_timing) a press solves the circuit about 18 times, in two
+// half periods each on the mean, and takes about 9,000 exponentials,
+// nearly all of them for the diodes' junction.
 
 #include "filter.h"
 
@@ -19,25 +23,49 @@
 
 namespace supply {
 
-// How much a transformer loses between no load and full load, as
-// (no-load - full-load) / full-load: the figure its voltage to buy is found
-// with, and the stiffest and softest a bought one may be.
-struct Regulation_band {
-    double assumed;
-    double stiff;
-    double soft;
+// A mains transformer as sold, and as the circuit sees it: RMS volts at its
+// rated current, that current, and how much it loses between no load and
+// that load, as (no-load - full-load) / full-load (the makers' regulation).
+struct Transformer {
+    double rated_volts = 0;
+    double rated_amperes = 0;
+    double regulation = 0;
+
+    double volt_amperes() const { return rated_volts * rated_amperes; }
+    // Without load, at `mains` times the mains' voltage.
+    double open_circuit_crest(double mains) const;
+    // What loses `regulation` of the voltage at the rated current.
+    double winding_ohms() const { return regulation * rated_volts / rated_amperes; }
 };
-// Mains transformers below 30 VA lose 20 to 30 % of their no-load voltage at
-// full load (MPJA, Power Transformers): 25 to 43 % of the full-load voltage.
-inline constexpr double small_transformer_va = 30;
-inline constexpr Regulation_band small_transformer{0.33, 0.05, 0.43};
-// Larger ones lose less (Precision, 50 / 60 Hz Power Toroid), but no
-// published figure was found: 10 % assumed, anywhere from half to twice that.
-// The stiff end is also where a buyer who takes a larger transformer than
-// asked ends up, whatever the size.
-inline constexpr Regulation_band larger_transformer{0.10, 0.05, 0.20};
+
+// How much transformers of a size lose, from the published figures
+// (docs/accuracy.md gives each with its source and kind): regulation falls
+// about as 1 / sqrt(VA), and every figure found from 1 to 500 VA lies
+// between 0.63 / sqrt(VA) and 1.1 / sqrt(VA), but that below 30 VA one may
+// lose up to 30 % of its no-load voltage (43 %), and power transformers 2 to
+// 4 %. Below 1 VA, where no figure was found, a transformer is taken as one
+// of 1 VA.
+struct Regulation_band {
+    double assumed;  // the middle of the figures, 0.8 / sqrt(VA): the transformer bought
+    double lowest;   // the stiffest of its size
+    double highest;  // the softest of its size
+    double larger;   // the stiffest of twice its size; at this load it loses about half that
+};
+Regulation_band regulation_band(double volt_amperes);
+
 inline constexpr double mains_tolerance = 0.10;
 inline constexpr double capacitor_tolerance = 0.20;
+
+// How closely the circuit solver's figures agree with ngspice, as
+// accuracy/solver_agreement.py holds them on every run of the tests: the
+// regulator's ripple, the voltages, the currents. Each rating to buy is
+// the figure solved, this much the worse.
+struct Solver_agreement {
+    double ripple;
+    double volts;
+    double amperes;
+};
+inline constexpr Solver_agreement solver_agreement{0.02, 0.005, 0.03};
 
 struct Parts_to_buy {
     // The capacitor for the resistive load: the nominal value from which
@@ -49,11 +77,13 @@ struct Parts_to_buy {
     double capacitor_working_volts = 0;
     double capacitor_rated_volts = 0;
     double capacitor_ripple_amperes = 0;  // RMS, at twice the mains frequency, for either load
-    // The same for a regulator's load, sized by simulation to the ripple
-    // asked. None holds it where, at the lowest mains, the transformer
-    // cannot carry its current on the mean even into an empty capacitor:
-    // then its figures here, and its load's below, are 0.
+    // The same for a regulator's load: the capacitance that gives the ripple
+    // asked, as solved, at the worse end; the nominal value to buy from it.
+    // None holds it where, at the lowest mains, the transformer cannot carry
+    // its current on the mean even into an empty capacitor: then its figures
+    // here, and its load's below, are 0.
     bool regulator_out_of_reach = false;
+    double regulator_farads = 0;
     double regulator_nominal_farads = 0;
     double regulator_e12_farads = 0;
     // Each diode of the bridge.
@@ -61,16 +91,19 @@ struct Parts_to_buy {
     double diode_peak_amperes = 0;    // repetitive
     double diode_surge_amperes = 0;   // at switch-on into the empty capacitor
     double diode_reverse_volts = 0;
-    // The transformer, as sold: RMS volts at its rated load, RMS amperes, VA.
+    // The transformer to buy: RMS volts at its rated load, RMS amperes, VA.
     double transformer_volts = 0;
     double transformer_amperes = 0;
     double transformer_va = 0;
-    // The windings: behind the assumed regulation, and the band's two ends.
-    double winding_ohms = 0;
-    double stiff_winding_ohms = 0;
-    double soft_winding_ohms = 0;
-    Regulation_band regulation{};  // the band for the transformer's volt-amperes
-    // What the load gets: the lowest at the soft end, the mean as bought.
+    // The transformers solved behind, as found: the one bought, the softest
+    // of its size, and the stiffest of twice its size; and its size's band.
+    Transformer bought;
+    Transformer softest;
+    Transformer larger;
+    Regulation_band regulation{};
+    // What the load gets: the lowest behind any transformer of the size, or
+    // the larger one, at the lowest mains with the smallest capacitor; the
+    // mean as bought.
     double resistor_min_volts = 0;
     double resistor_mean_volts = 0;
     double regulator_min_volts = 0;

@@ -86,11 +86,12 @@ struct Power_balance {
 };
 
 // Steps a half period. With second-order backward differences, as SPICE's
-// Gear integration, no figure behind a transformer moves by more than
-// 0.15 % from a step sixteen times smaller (behind a source without
-// resistance the diodes' current pulses are narrower, and their peak comes
-// out higher); supply/tests/rectifier_circuit_test.cpp holds the step to
-// that, and accuracy/solver_agreement.py the result to ngspice.
+// Gear integration, no voltage or current behind a transformer moves by
+// more than 0.1 %, nor the ripple by more than 0.2 % of itself, from a step
+// sixteen times smaller (behind a source without resistance the diodes'
+// current pulses are narrower, and their peak comes out higher);
+// supply/tests/rectifier_circuit_test.cpp holds the step to that, and
+// accuracy/solver_agreement.py the result to ngspice.
 inline constexpr int steps_per_half_period = 250;
 
 // The periodic steady state and its slopes, or nothing where the shooting

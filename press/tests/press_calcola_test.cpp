@@ -106,7 +106,7 @@ TEST(PressCalcola, FillsWhatToBuyOnSuccessAndEmptiesItOnFailure)
     const Calcola_outcome with_point = press("12", "1", "10", true, ".");
     EXPECT_EQ(with_point.buying.rows, sized.buying.rows);
 
-    EXPECT_EQ(sized.buying.rows[8].second, "11.0\u00A0Veff a pieno carico (Veff calcolata: 9.52)");
+    EXPECT_EQ(sized.buying.rows[8].second, "10.8\u00A0Veff a pieno carico (Veff calcolata: 9.52)");
     EXPECT_TRUE(press("12", "x", "10").buying.empty());
     const Calcola_outcome too_much = press("12", "7", "10");
     EXPECT_TRUE(too_much.buying.rows.empty());

@@ -23,14 +23,14 @@ supply::Parts_outcome parts_for(double volts, double amperes, double ripple_perc
     return supply::parts_to_buy(inputs, compute_filter(inputs, "."));
 }
 
-// The circuit behind the bought transformer as its figures describe it,
-// losing `regulation` through `winding_ohms`, at `mains` times the mains.
-supply::Circuit bought(const supply::Parts_to_buy &p, double volts, double amperes, double regulation,
-                       double winding_ohms, double mains, double farads, supply::Load load)
+// The supply's circuit behind `transformer` at `mains` times the mains.
+supply::Circuit behind(const supply::Transformer &transformer, double volts, double amperes, double mains,
+                       double farads, supply::Load load, Mains_frequency frequency = Mains_frequency::hz_50)
 {
     supply::Circuit c;
-    c.source_crest_volts = p.transformer_volts * (1 + regulation) * std::sqrt(2.0) * mains;
-    c.winding_ohms = winding_ohms;
+    c.source_crest_volts = transformer.open_circuit_crest(mains);
+    c.hertz = frequency == Mains_frequency::hz_50 ? 50 : 60;
+    c.winding_ohms = transformer.winding_ohms();
     c.diode = *supply::diode_for(amperes);
     c.farads = farads;
     c.load = load;
@@ -155,7 +155,8 @@ TEST(PartsToBuy, AnswersEverySupplyOfAWideGrid)
 }
 
 // The transformer gives the typed voltage at the crest, behind the
-// capacitor bought, and is rated for the current it then carries.
+// capacitor bought, is rated for the current it then carries, and loses
+// what a transformer of its size is assumed to.
 TEST(PartsToBuy, FindsTheTransformerThatGivesTheTypedVoltage)
 {
     const struct {
@@ -164,21 +165,21 @@ TEST(PartsToBuy, FindsTheTransformerThatGivesTheTypedVoltage)
     for (const auto &s : supplies) {
         const supply::Parts_to_buy p = *parts_for(s.volts, s.amperes, s.ripple).parts;
         const supply::Steady_state state =
-            supply::steady_state(bought(p, s.volts, s.amperes, p.regulation.assumed, p.winding_ohms, 1,
-                                        p.capacitor_e12_farads, supply::Load::resistor),
+            supply::steady_state(behind(p.bought, s.volts, s.amperes, 1, p.capacitor_e12_farads, supply::Load::resistor),
                                  s.volts)
                 .state;
         EXPECT_NEAR(state.max_volts, s.volts, 1e-7 * s.volts) << s.volts << " V " << s.amperes << " A";
-        const double rated_amperes = p.regulation.assumed * p.transformer_volts / p.winding_ohms;
-        EXPECT_NEAR(state.secondary_rms_amperes, rated_amperes, 1e-7 * rated_amperes)
+        EXPECT_NEAR(state.secondary_rms_amperes, p.bought.rated_amperes, 1e-7 * p.bought.rated_amperes)
             << s.volts << " V " << s.amperes << " A";
+        EXPECT_EQ(p.bought.regulation, supply::regulation_band(p.bought.volt_amperes()).assumed);
     }
 }
 
-// At -20 % of its nominal value and the lowest mains, the regulator's
-// capacitor gives the ripple asked behind either end of the transformer,
-// the worse just below it; among the supplies, some whose regulator's
-// capacitor was searched for in vain, at high ripples.
+// At the lowest mains, the capacitance found gives the regulator the ripple
+// asked behind the larger transformer or the softest, the worse just below
+// it; and the nominal value to buy holds that at -20 % with the solver's
+// agreement to spare. Among the supplies, some whose regulator's capacitor
+// was searched for in vain, at high ripples.
 TEST(PartsToBuy, ItsRegulatorCapacitorGivesTheRippleAskedAtTheWorseEnd)
 {
     const struct {
@@ -192,24 +193,25 @@ TEST(PartsToBuy, ItsRegulatorCapacitorGivesTheRippleAskedAtTheWorseEnd)
         const supply::Parts_to_buy p = *parts_for(s.volts, s.amperes, s.ripple, s.frequency).parts;
         ASSERT_FALSE(p.regulator_out_of_reach) << s.volts << " V " << s.amperes << " A " << s.ripple << " %";
         double worst = 0;
-        for (const auto &[regulation, ohms] : {std::pair{p.regulation.stiff, p.stiff_winding_ohms},
-                                               std::pair{p.regulation.soft, p.soft_winding_ohms}}) {
-            supply::Circuit c =
-                bought(p, s.volts, s.amperes, regulation, ohms, 1 - supply::mains_tolerance,
-                       p.regulator_nominal_farads * (1 - supply::capacitor_tolerance), supply::Load::regulator);
-            c.hertz = s.frequency == Mains_frequency::hz_50 ? 50 : 60;
-            const supply::Steady_state state = supply::steady_state(c, s.volts).state;
+        for (const supply::Transformer &transformer : {p.larger, p.softest}) {
+            const supply::Steady_state state =
+                supply::steady_state(behind(transformer, s.volts, s.amperes, 1 - supply::mains_tolerance,
+                                            p.regulator_farads, supply::Load::regulator, s.frequency),
+                                     s.volts)
+                    .state;
             ASSERT_GT(state.min_volts, 0);
             worst = std::max(worst, state.ripple_percent);
         }
         EXPECT_LE(worst, s.ripple) << s.volts << " V " << s.amperes << " A " << s.ripple << " %";
         EXPECT_GE(worst, s.ripple * 0.999) << s.volts << " V " << s.amperes << " A " << s.ripple << " %";
+        EXPECT_GE(p.regulator_nominal_farads * (1 - supply::capacitor_tolerance),
+                  p.regulator_farads * (1 + supply::solver_agreement.ripple) * (1 - 1e-12));
     }
 }
 
 // Where the panel finds no capacitor for a regulator, none from a
 // microfarad to a thousand farads keeps the capacitor above zero at the
-// lowest mains behind both ends of the transformer.
+// lowest mains behind both the larger transformer and the softest.
 TEST(PartsToBuy, NoCapacitorHoldsARegulatorItFindsNoneFor)
 {
     const struct {
@@ -220,16 +222,96 @@ TEST(PartsToBuy, NoCapacitorHoldsARegulatorItFindsNoneFor)
         ASSERT_TRUE(p.regulator_out_of_reach) << s.volts << " V " << s.amperes << " A " << s.ripple << " %";
         for (double farads = 1e-6; farads <= 1e3; farads *= std::sqrt(std::sqrt(10.0))) {
             double lowest = std::numeric_limits<double>::infinity();
-            for (const auto &[regulation, ohms] : {std::pair{p.regulation.stiff, p.stiff_winding_ohms},
-                                                   std::pair{p.regulation.soft, p.soft_winding_ohms}}) {
+            for (const supply::Transformer &transformer : {p.larger, p.softest}) {
                 const supply::Steady_state_result solved = supply::steady_state(
-                    bought(p, s.volts, s.amperes, regulation, ohms, 1 - supply::mains_tolerance, farads,
+                    behind(transformer, s.volts, s.amperes, 1 - supply::mains_tolerance, farads,
                            supply::Load::regulator),
                     s.volts);
                 ASSERT_TRUE(solved.converged);
                 lowest = std::min(lowest, solved.state.min_volts);
             }
             EXPECT_LE(lowest, 0) << s.volts << " V " << s.amperes << " A " << s.ripple << " %, " << farads << " F";
+        }
+    }
+}
+
+// Every figure published for a size lies in the band for that size
+// (docs/accuracy.md cites each); the larger transformer is the stiffest of
+// twice the size; and the band falls smoothly with size, never jumping.
+TEST(PartsToBuy, RegulationBandHoldsEveryPublishedFigureOfItsSize)
+{
+    const struct {
+        double volt_amperes, lowest, highest;
+        const char *source;
+    } figures[] = {
+        {1, 0.82, 0.82, "Kupferinstitut: about 1 VA loses 45 % of its no-load voltage (trade article)"},
+        {7, 0.278, 0.311, "poweruc PTC7 7 VA toroid (maker)"},
+        {7, 0.43, 0.43, "MPJA: below 30 VA up to 30 % of the no-load voltage (distributor)"},
+        {29, 0.25, 0.43, "MPJA: below 30 VA 20 to 30 % of the no-load voltage (distributor)"},
+        // ampgarage gives primary resistances at 120 V: with as much lost in
+        // the secondary, a regulation of 2 R (VA / 120 V) / 120 V.
+        {30, 0.125, 0.167, "ampgarage: 30 VA, 30 to 40 ohms (forum)"},
+        {50, 0.090, 0.111, "ampgarage: 50 VA, 13 to 16 ohms (forum)"},
+        {80, 0.078, 0.100, "ampgarage: 80 VA, 7 to 9 ohms (forum)"},
+        {120, 0.083, 0.100, "ampgarage: 120 VA, 5 to 6 ohms (forum)"},
+        {160, 0.056, 0.078, "ampgarage: 160 VA, 2.5 to 3.5 ohms (forum)"},
+        {225, 0.056, 0.069, "ampgarage: 225 VA, 1.8 to 2.2 ohms (forum)"},
+        {300, 0.042, 0.054, "ampgarage: 300 VA, 1.0 to 1.3 ohms (forum)"},
+        {500, 0.031, 0.038, "ampgarage: 500 VA, 0.45 to 0.55 ohms (forum)"},
+        {60, 0.12, 0.12, "hifimuseum: 60 VA EI, measured (forum)"},
+        {80, 0.075, 0.075, "electro-tech-online: 80 VA toroid (forum)"},
+        {300, 0.056, 0.056, "vikash.info: 300 VA toroid, measured (hobbyist)"},
+        {2000, 0.02, 0.04, "control-transformer.com: power transformers (maker)"},
+    };
+    for (const auto &f : figures) {
+        const supply::Regulation_band band = supply::regulation_band(f.volt_amperes);
+        EXPECT_LE(band.lowest, f.lowest) << f.source;
+        EXPECT_GE(band.highest, f.highest) << f.source;
+        EXPECT_EQ(band.larger, supply::regulation_band(2 * f.volt_amperes).lowest) << f.source;
+    }
+    supply::Regulation_band before = supply::regulation_band(0.1);
+    for (double volt_amperes = 0.1; volt_amperes < 1e4; volt_amperes *= 1.001) {
+        const supply::Regulation_band band = supply::regulation_band(volt_amperes * 1.001);
+        for (const auto end : {&supply::Regulation_band::assumed, &supply::Regulation_band::lowest,
+                               &supply::Regulation_band::highest, &supply::Regulation_band::larger}) {
+            EXPECT_LE(band.*end, before.*end) << volt_amperes << " VA";
+            EXPECT_GE(band.*end, before.*end / 1.0011) << volt_amperes << " VA";
+        }
+        EXPECT_LE(band.lowest, band.assumed) << volt_amperes << " VA";
+        EXPECT_LE(band.assumed, band.highest) << volt_amperes << " VA";
+        before = band;
+    }
+}
+
+// The load's lowest voltage is the lowest behind any transformer of the
+// bought one's size, found here by brute force over 201 regulations across
+// its band, or behind the larger one; the panel gives it less the solver's
+// agreement.
+TEST(PartsToBuy, GivesTheLowestLoadVoltageOverTheWholeBand)
+{
+    const struct {
+        double volts, amperes, ripple;
+    } supplies[] = {{5, 0.1, 10}, {12, 1, 10}, {24, 2, 5}, {48, 5, 10}, {120, 3, 10}, {300, 0.1, 5}};
+    for (const auto &s : supplies) {
+        const supply::Parts_to_buy p = *parts_for(s.volts, s.amperes, s.ripple).parts;
+        for (const supply::Load load : {supply::Load::resistor, supply::Load::regulator}) {
+            const double farads = (load == supply::Load::resistor ? p.capacitor_e12_farads : p.regulator_e12_farads) *
+                                  (1 - supply::capacitor_tolerance);
+            const auto lowest_behind = [&](const supply::Transformer &transformer) {
+                return supply::steady_state(
+                           behind(transformer, s.volts, s.amperes, 1 - supply::mains_tolerance, farads, load), s.volts)
+                    .state.min_volts;
+            };
+            double lowest = lowest_behind(p.larger);
+            for (int step = 0; step <= 200; ++step) {
+                const double regulation =
+                    p.regulation.lowest + (p.regulation.highest - p.regulation.lowest) * step / 200;
+                lowest = std::min(lowest, lowest_behind({p.bought.rated_volts, p.bought.rated_amperes, regulation}));
+            }
+            const double shown = load == supply::Load::resistor ? p.resistor_min_volts : p.regulator_min_volts;
+            const double solved = shown / (1 - supply::solver_agreement.volts);
+            EXPECT_LE(solved, lowest * (1 + 1e-7)) << s.volts << " V " << s.amperes << " A, load " << int(load);
+            EXPECT_GE(solved, lowest * (1 - 1e-4)) << s.volts << " V " << s.amperes << " A, load " << int(load);
         }
     }
 }

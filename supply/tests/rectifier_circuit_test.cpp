@@ -28,7 +28,7 @@ struct Named_circuit {
 };
 
 // The circuits "Cosa comprare" rates parts at, for supplies across its
-// range: behind the stiffest and the softest transformer it assumes, with
+// range: behind the larger transformer and the softest it assumes, with
 // each load and the capacitor bought for it; and two it does not build, a
 // 6 A supply behind a stiff winding at 60 Hz and a large capacitor.
 std::vector<Named_circuit> circuits()
@@ -41,22 +41,18 @@ std::vector<Named_circuit> circuits()
         const Filter_inputs inputs{s.volts, s.amperes, s.ripple, Mains_frequency::hz_50};
         const supply::Parts_outcome outcome = supply::parts_to_buy(inputs, compute_filter(inputs, "."));
         const supply::Parts_to_buy &p = *outcome.parts;
-        const struct {
-            const char *name;
-            double regulation, ohms;
-        } ends[] = {{"stiff", p.regulation.stiff, p.stiff_winding_ohms}, {"soft", p.regulation.soft, p.soft_winding_ohms}};
-        for (const auto &end : ends)
+        for (const auto &[end, transformer] : {std::pair{"larger", p.larger}, std::pair{"softest", p.softest}})
             for (const Load load : {Load::resistor, Load::regulator}) {
                 Circuit c;
-                c.source_crest_volts = p.transformer_volts * (1 + end.regulation) * std::sqrt(2.0);
-                c.winding_ohms = end.ohms;
+                c.source_crest_volts = transformer.open_circuit_crest(1);
+                c.winding_ohms = transformer.winding_ohms();
                 c.diode = *supply::diode_for(s.amperes);
                 c.farads = load == Load::resistor ? p.capacitor_e12_farads : p.regulator_e12_farads;
                 c.load = load;
                 c.load_ohms = s.volts / s.amperes;
                 c.load_amperes = s.amperes;
                 named.push_back({std::to_string(s.volts) + " V " + std::to_string(s.amperes) + " A " +
-                                     std::to_string(s.ripple) + " %, " + end.name + ", " +
+                                     std::to_string(s.ripple) + " %, " + end + ", " +
                                      (load == Load::resistor ? "resistor" : "regulator"),
                                  c, s.volts});
             }
@@ -102,14 +98,15 @@ TEST(RectifierCircuit, FindsThePeriodThatRepeatsAndThatALongRunReaches)
         EXPECT_NEAR(supply::next_crest_volts(c, crest), crest, 1e-9 * c.source_crest_volts) << n.name;
         // Half period after half period from 1 % either side: the map rises
         // with its start, so the two runs keep the steady state between them
-        // as they close in on it.
+        // as they close in on it. The solve settles within about 1e-10 of the
+        // source's crest.
         double below = 0.99 * crest, above = 1.01 * crest;
         for (int half_period = 0; half_period < 20000 && above - below > 1e-10 * crest; ++half_period) {
             below = supply::next_crest_volts(c, below);
             above = supply::next_crest_volts(c, above);
         }
-        EXPECT_LE(below, crest * (1 + 1e-12)) << n.name;
-        EXPECT_GE(above, crest * (1 - 1e-12)) << n.name;
+        EXPECT_LE(below, crest + 1e-9 * c.source_crest_volts) << n.name;
+        EXPECT_GE(above, crest - 1e-9 * c.source_crest_volts) << n.name;
         if (n.circuit.farads < 0.1) {
             EXPECT_LE(above - below, 1e-9 * crest) << n.name << ": the long run did not settle";
         }
@@ -134,11 +131,12 @@ TEST(RectifierCircuit, SettlesBehindACapacitanceOfFarads)
 
 TEST(RectifierCircuit, HoldsItsStepToWhatItsHeaderClaims)
 {
+    constexpr std::size_t ripple = 3;  // in figures(): a difference of two voltages, held to its own size
     for (const Named_circuit &n : circuits()) {
         const std::vector<double> usual = figures(supply::steady_state(n.circuit, n.start_volts).state);
         const std::vector<double> fine = figures(supply::steady_state(n.circuit, n.start_volts, 16 * 250).state);
         for (std::size_t f = 0; f < usual.size(); ++f)
-            EXPECT_NEAR(usual[f] / fine[f], 1, 0.0015) << n.name << ", figure " << f;
+            EXPECT_NEAR(usual[f] / fine[f], 1, f == ripple ? 0.002 : 0.001) << n.name << ", figure " << f;
     }
 }
 
@@ -183,20 +181,34 @@ TEST(RectifierCircuit, SlopesAreTheFiguresDerivatives)
                           {"winding", &Circuit::winding_ohms, &supply::Slopes::winding_ohms},
                           {"farads", &Circuit::farads, &supply::Slopes::farads}};
         for (const auto &p : parameters) {
-            const double h = 1e-5 * c.*p.parameter;
-            Circuit up = c, down = c;
-            up.*p.parameter += h;
-            down.*p.parameter -= h;
-            const std::vector<double> above = figures(supply::steady_state(up, crest).state);
-            const std::vector<double> below = figures(supply::steady_state(down, crest).state);
+            // A maximum or minimum moves from step to step, where its
+            // derivative jumps: a difference across such a move is no
+            // derivative. Of two differences, of two widths, one falls
+            // clear of it.
+            const auto difference = [&](double share) {
+                const double h = share * c.*p.parameter;
+                Circuit up = c, down = c;
+                up.*p.parameter += h;
+                down.*p.parameter -= h;
+                const std::vector<double> above = figures(supply::steady_state(up, crest).state);
+                const std::vector<double> below = figures(supply::steady_state(down, crest).state);
+                std::vector<double> numeric(above.size());
+                for (std::size_t f = 0; f < numeric.size(); ++f)
+                    numeric[f] = (above[f] - below[f]) / (2 * h);
+                return numeric;
+            };
+            const std::vector<double> wide = difference(1e-5), narrow = difference(1e-6);
             const std::vector<double> analytic = slopes(at.slopes, p.slope);
             for (std::size_t f = 0; f < analytic.size(); ++f) {
-                const double numeric = (above[f] - below[f]) / (2 * h);
                 // The figures' own scale, so that a slope near zero is not
                 // held to a relative tolerance it cannot meet.
                 const double scale = std::abs(figures(at.state)[f]) / (c.*p.parameter);
-                EXPECT_NEAR(analytic[f], numeric, 1e-3 * std::abs(numeric) + 1e-5 * scale)
-                    << n.name << ", figure " << f << " along " << p.name;
+                const auto agrees = [&](double numeric) {
+                    return std::abs(analytic[f] - numeric) <= 1e-3 * std::abs(numeric) + 1e-5 * scale;
+                };
+                EXPECT_TRUE(agrees(wide[f]) || agrees(narrow[f]))
+                    << n.name << ", figure " << f << " along " << p.name << ": " << analytic[f] << ", differences "
+                    << wide[f] << " and " << narrow[f];
             }
         }
     }
