@@ -171,6 +171,14 @@ EMSCRIPTEN_KEEPALIVE const char *buying_panel_text()
     return text.c_str();
 }
 
+// What a screen reader is told of "Cosa comprare" after the last press.
+EMSCRIPTEN_KEEPALIVE const char *buying_announcement()
+{
+    static std::string text;
+    text = ::buying_announcement(outcome.buying);
+    return text.c_str();
+}
+
 // Every diagram drawn so far, as RGBA at `width` x `height` device pixels,
 // its foreground in the page's colour as 0xRRGGBB.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t *shown_pixels(int width, int height, double device_pixels_per_css_pixel,

@@ -189,11 +189,12 @@
             for (const [box, text] of results)
                 showResult(box, instance.UTF8ToString(text));
             // In view, where a large zoom has them above or below the screen;
-            // and read out by a screen reader, by their names.
+            // and read out by a screen reader, by their names, with what
+            // "Cosa comprare" says first.
             for (const [box] of results)
                 box.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-            announcement.textContent = results.map(([box]) => `${box.getAttribute('aria-label')}: ${box.value.trim()}`)
-                .join('; ');
+            announcement.textContent = [...results.map(([box]) => `${box.getAttribute('aria-label')}: ${box.value.trim()}`),
+                instance.UTF8ToString(instance._buying_announcement())].join('; ');
         } else {
             report(instance);
         }
@@ -216,6 +217,14 @@
     form.addEventListener('focusin', (event) => {
         if (event.target.matches(':focus-visible'))
             event.target.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    });
+    // Select all, within "Cosa comprare", selects the panel alone.
+    const buying = byId('buying');
+    buying.addEventListener('keydown', (event) => {
+        if (event.key.toLowerCase() === 'a' && (event.ctrlKey || event.metaKey) && !event.altKey) {
+            event.preventDefault();
+            getSelection().selectAllChildren(buying);
+        }
     });
     calcolaButton.addEventListener('click', calcola);
     esciButton.addEventListener('click', esci);

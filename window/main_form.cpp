@@ -2,6 +2,7 @@
 #include "main_form.h"
 
 #include "buying_panel_design.h"
+#include "buying_panel_view.h"
 #include "carried_image.h"
 #include "drawing_surface.h"
 #include "press_calcola.h"
@@ -282,14 +283,8 @@ Main_form::Main_form(QWidget *parent)
                              made[design::index_of(*design::tab_order[stop + 1])]);
     made[design::index_of(*design::tab_order.front())]->setFocus();
 
-    buying_panel = new QLabel(surface);
-    buying_panel->setObjectName(QStringLiteral("buying_panel"));
+    buying_panel = new Buying_panel_view(surface);
     buying_panel->setFont(desktop_font(design::buying_panel::font));
-    buying_panel->setTextFormat(Qt::RichText);
-    buying_panel->setWordWrap(true);
-    buying_panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    buying_panel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    buying_panel->setFocusPolicy(Qt::StrongFocus);
     QWidget::setTabOrder(made[design::index_of(*design::tab_order.back())], buying_panel);
     // Placed as it is filled: below the size of the design and the panel
     // the window scrolls.
@@ -327,25 +322,11 @@ void Main_form::calculate()
         report_failure(*outcome.failure);
 }
 
-// The title, then the inputs it describes and a label and a value a row, or
-// the reason there are none; after a failure the title alone.
 void Main_form::show_buying(const Buying_panel &panel)
 {
-    const auto escaped = [](const std::string &plain) { return QString::fromStdString(plain).toHtmlEscaped(); };
-    QString html = QStringLiteral("<b>%1</b>").arg(text(design::buying_panel::title).toHtmlEscaped());
-    if (!panel.empty())
-        html += QStringLiteral("<br>") + escaped(panel.inputs);
-    if (!panel.notice.empty())
-        html += QStringLiteral("<br>") + escaped(panel.notice);
-    if (!panel.rows.empty()) {
-        html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
-        for (const auto &[label, value] : panel.rows)
-            html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>")
-                        .arg(escaped(label), escaped(value));
-        html += QStringLiteral("</table>");
-    }
-    buying_panel->setText(html);
-    buying_panel->resize(design::buying_panel::width, buying_panel->heightForWidth(design::buying_panel::width));
+    buying_panel->show_panel(panel);
+    const int width = design::buying_panel::width + 2 * Buying_panel_view::margin;
+    buying_panel->resize(width, buying_panel->heightForWidth(width));
     place_buying_panel();
 }
 
@@ -356,17 +337,18 @@ void Main_form::place_buying_panel()
 {
     const design::Size design_size = design::client_size();
     constexpr int gap = design::buying_panel::gap;
-    const QSize panel = buying_panel->size();  // as its text laid it out
+    // The text as it laid itself out, within the room kept for the focus ring.
+    constexpr int margin = Buying_panel_view::margin;
+    const QSize panel = buying_panel->size().shrunkBy({margin, margin, margin, margin});
     const bool beside = width() >= design_size.width + 2 * gap + panel.width();
-    if (beside) {
-        buying_panel->setGeometry(QRect(QPoint(design_size.width + gap, gap), panel));
+    const QPoint text_place = beside ? QPoint(design_size.width + gap, gap) : QPoint(gap, design_size.height + gap);
+    buying_panel->move(text_place - QPoint(margin, margin));
+    if (beside)
         surface->setMinimumSize(design_size.width + 2 * gap + panel.width(),
                                 std::max(design_size.height, panel.height() + 2 * gap));
-    } else {
-        buying_panel->setGeometry(QRect(QPoint(gap, design_size.height + gap), panel));
+    else
         surface->setMinimumSize(std::max(design_size.width, panel.width() + 2 * gap),
                                 design_size.height + panel.height() + 2 * gap);
-    }
 }
 
 void Main_form::resizeEvent(QResizeEvent *event)

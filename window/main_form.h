@@ -14,6 +14,7 @@
 #include <string>
 
 struct Buying_panel;
+class Buying_panel_view;
 struct Calcola_failure;
 class Drawing_surface;
 class QLabel;
@@ -56,9 +57,9 @@ private:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
-    // "Cosa comprare": selectable, and reached with Tab after the design's
-    // last control.
-    QLabel *buying_panel = nullptr;
+    // "Cosa comprare": reached with Tab after the design's last stop, the
+    // schematic.
+    Buying_panel_view *buying_panel = nullptr;
 
     // The user's, from the locale the environment names.
     const std::string decimal_separator;

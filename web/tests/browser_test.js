@@ -383,8 +383,30 @@ test('tells a screen reader the results, and search engines what the page is', a
     await fill(page, '12', '1', '10');
     assert.equal(await calcola(page), null);
     assert.equal(await page.$eval('#announcement', (element) => element.textContent),
-        'Valore del condensatore (uF): 6773.84; Tensione secondario trasf. (Veff): 9.52');
+        'Valore del condensatore (uF): 6773.84; Tensione secondario trasf. (Veff): 9.52; '
+        + 'Cosa comprare: Condensatore, 10000\u00A0uF (E12), almeno 8468\u00A0uF nominali (-20\u00A0%)');
+    // A negative voltage: its results, and the panel's notice.
+    await fill(page, '-12', '1', '10');
+    assert.equal(await calcola(page), null);
+    assert.match(await page.$eval('#announcement', (element) => element.textContent),
+        /^Valore del condensatore \(uF\): -6773\.84; .*; Cosa comprare: Nessun consiglio: /);
     assert.match(await page.$eval('meta[name="description"]', (meta) => meta.content), /condensatore di filtro/);
+});
+
+test('selects "Cosa comprare" alone when all is selected within it', async () => {
+    const page = await openPage();
+    await fill(page, '12', '1', '10');
+    assert.equal(await calcola(page), null);
+    await page.focus('#buying');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    const [selected, panel, announced] = await page.evaluate(() => [getSelection().toString(),
+        document.getElementById('buying').innerText, document.getElementById('announcement').textContent]);
+    const lines = (text) => text.replace(/\n+/g, '\n').trim();
+    assert.equal(lines(selected), lines(panel));
+    assert.ok(!selected.includes(announced), 'the hidden announcement is not selected');
+    assert.match(selected, /Condensatore\t10000\suF/);
 });
 
 test('draws every diagram again in the new ink when the colour scheme changes', async () => {

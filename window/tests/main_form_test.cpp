@@ -3,6 +3,7 @@
 // keys, the commands, the retained surface and the reporting of failures.
 #include "main_form.h"
 #include "buying_panel_design.h"
+#include "buying_panel_view.h"
 #include "offscreen_screen.h"
 #include "qt_translation.h"
 
@@ -10,8 +11,9 @@
 #include "segment_pixels.h"
 
 #include <QAccessible>
-#include <QFontDatabase>
 #include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,8 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <algorithm>
@@ -142,6 +146,9 @@ private slots:
     void draws_the_axes_before_a_failure();
 
     void shows_what_to_buy_outside_the_design();
+    void reads_what_to_buy_as_a_table();
+    void rings_what_to_buy_while_it_has_the_focus();
+    void copies_what_to_buy_a_row_a_line();
 
     void esci_closes_the_window();
 
@@ -508,11 +515,6 @@ void Main_form_test::shows_what_to_buy_outside_the_design()
         QString::fromUtf8("Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:")));
     QVERIFY(panel->text().contains(QString::fromUtf8("10000\u00A0uF (E12)")));
     QVERIFY(!panel->geometry().intersects(design_area));
-    // A screen reader reads the figures themselves.
-    const QString spoken = QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name);
-    QVERIFY2(spoken.contains(QStringLiteral("Cosa comprare")) && spoken.contains(QStringLiteral("Condensatore")) &&
-                 spoken.contains(QStringLiteral("10000")) && !spoken.contains(QLatin1Char('<')),
-             qPrintable(spoken));
     // Nothing of the design's area changes with the panel beside it.
     const QImage with_panel = form->widget()->grab(design_area).toImage();
     panel->hide();
@@ -536,6 +538,122 @@ void Main_form_test::shows_what_to_buy_outside_the_design()
     fill("12", "7", "10");
     QCOMPARE(press(calcola()), QString());
     QVERIFY(panel->text().contains(QStringLiteral("Nessun consiglio: oltre 6 A")));
+}
+
+// Through the accessibility interface a screen reader finds a section
+// named by the title: its heading, the line of inputs (and the notice where
+// there is one), and a table of a row for each figure, the label the row's
+// header and the value its cell. After each press it is told the panel's
+// first figure, or its notice: the section's description holds it. (The
+// offscreen platform has no accessibility bridge to carry the events: the
+// end-to-end test hears them.)
+void Main_form_test::reads_what_to_buy_as_a_table()
+{
+    auto *panel = control<QLabel>(QStringLiteral("buying_panel"));
+    const auto texts = [](QAccessibleInterface *parent) {
+        QStringList children;
+        for (int index = 0; index < parent->childCount(); ++index)
+            children << parent->child(index)->text(QAccessible::Name);
+        return children;
+    };
+
+    fill("12", "1", "10");
+    QCOMPARE(press(calcola()), QString());
+    QAccessibleInterface *section = QAccessible::queryAccessibleInterface(panel);
+    QCOMPARE(section->role(), QAccessible::Section);
+    QCOMPARE(section->text(QAccessible::Name), QStringLiteral("Cosa comprare"));
+    QCOMPARE(section->childCount(), 3);
+    QCOMPARE(section->child(0)->role(), QAccessible::Heading);
+    QCOMPARE(texts(section).mid(0, 2),
+             (QStringList{QStringLiteral("Cosa comprare"),
+                          QString::fromUtf8("Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:")}));
+    QAccessibleInterface *table = section->child(2);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface *rows = table->tableInterface();
+    QVERIFY(rows);
+    QCOMPARE(rows->columnCount(), 2);
+    QCOMPARE(rows->rowCount(), static_cast<int>(design::buying_panel::labels.size()));
+    const Buying_panel shown = press_calcola({{"12", "1", "10"}, true, "."}).buying;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        QAccessibleInterface *header = rows->cellAt(row, 0), *cell = rows->cellAt(row, 1);
+        QCOMPARE(header->role(), QAccessible::RowHeader);
+        QCOMPARE(header->text(QAccessible::Name), QString::fromStdString(shown.rows[row].first));
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->text(QAccessible::Name), QString::fromStdString(shown.rows[row].second));
+        QCOMPARE(cell->tableCellInterface()->rowHeaderCells(), QList<QAccessibleInterface *>{header});
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+    }
+    QCOMPARE(section->text(QAccessible::Description),
+             QStringLiteral("Cosa comprare: Condensatore, ") + QString::fromStdString(shown.rows[0].second));
+
+    // A negative voltage: the notice, and no table.
+    fill("-12", "1", "10");
+    QCOMPARE(press(calcola()), QString());
+    section = QAccessible::queryAccessibleInterface(panel);
+    QCOMPARE(section->childCount(), 3);
+    QCOMPARE(section->child(2)->role(), QAccessible::StaticText);
+    QVERIFY(section->child(2)->text(QAccessible::Name).startsWith(QStringLiteral("Nessun consiglio:")));
+    QCOMPARE(section->text(QAccessible::Description),
+             QStringLiteral("Cosa comprare: ") + section->child(2)->text(QAccessible::Name));
+}
+
+// A ring of the text's colour, two pixels wide, stands around the panel's
+// text while it has the focus, and nowhere else: in a light theme and in a
+// dark one.
+void Main_form_test::rings_what_to_buy_while_it_has_the_focus()
+{
+    for (const QPalette &theme : {desktop_palette, dark_palette()}) {
+        QVERIFY(reopen_and_calculate_under(theme));
+        auto *panel = control<QLabel>(QStringLiteral("buying_panel"));
+        const QColor ink = panel->palette().color(QPalette::WindowText);
+        const auto ring_pixels = [&] {
+            const QImage image = panel->grab().toImage();
+            int inked = 0;
+            for (int x = 0; x < panel->width(); ++x)
+                for (int y : {0, 1, panel->height() - 2, panel->height() - 1})
+                    inked += pixel(image, {x, y}) == ink;
+            for (int y = 0; y < panel->height(); ++y)
+                for (int x : {0, 1, panel->width() - 2, panel->width() - 1})
+                    inked += pixel(image, {x, y}) == ink;
+            return inked;
+        };
+        QCOMPARE(ring_pixels(), 0);
+        panel->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(panel->hasFocus());
+        // Every pixel of the two-pixel band around the edge, corners counted twice.
+        QCOMPARE(ring_pixels(), 4 * (panel->width() + panel->height()));
+    }
+}
+
+// Copied, the panel's text reads as the page copies its table: the title
+// and the inputs a line each, then a row a line, its label and its value
+// apart by a tab.
+void Main_form_test::copies_what_to_buy_a_row_a_line()
+{
+    auto *panel = control<QLabel>(QStringLiteral("buying_panel"));
+    fill("12", "1", "10");
+    QCOMPARE(press(calcola()), QString());
+    const Buying_panel shown = press_calcola({{"12", "1", "10"}, true, "."}).buying;
+    QStringList lines{QStringLiteral("Cosa comprare"), QString::fromStdString(shown.inputs)};
+    for (const auto &[label, value] : shown.rows)
+        lines << QString::fromStdString(label) + QLatin1Char('\t') + QString::fromStdString(value);
+    panel->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(panel, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(panel, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
+    // Dragged from within a row's label to within the next row's value, a
+    // selection takes the four cells whole, as rich text selects a table's.
+    const auto &[label, value] = shown.rows[1];
+    const auto &[next_label, next_value] = shown.rows[2];
+    QTextDocument document;
+    document.setHtml(panel->text());
+    const int from = document.find(QString::fromStdString(label)).selectionStart() + 5;
+    const int to = document.find(QString::fromStdString(next_label)).selectionStart() +
+                   static_cast<int>(QString::fromStdString(next_label).size()) + 4;
+    panel->setSelection(from, to - from);
+    QTest::keyClick(panel, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString::fromStdString(label + "\t" + value + "\n" + next_label + "\t" + next_value));
 }
 
 void Main_form_test::sixty_hertz_changes_only_the_capacitance()
