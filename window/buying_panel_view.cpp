@@ -4,6 +4,9 @@
 #include "buying_panel_design.h"
 
 #include <QAccessible>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
@@ -291,15 +294,14 @@ void Buying_panel_view::show_panel(const Buying_panel &panel)
     QAccessible::updateAccessibility(&reordered);
     if (panel.empty())
         return;
+    // The section's description holds what it tells; from Qt 6.8 it is
+    // announced, politely.
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announced(this, announcement());
     announced.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&announced);
-#else
-    // Before Qt 6.8 there is no announcement: the panel's description,
-    // which holds what it would say, is reported changed.
-    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
 #endif
 }
 

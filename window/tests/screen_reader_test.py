@@ -75,8 +75,8 @@ def main():
     told = []
 
     def heard(event):
-        # Qt 6.8 and later announce; before, the panel's description, which
-        # holds what it would say, changes.
+        # The panel's description, which holds what it tells, changes; from
+        # Qt 6.8 it is announced too.
         if event.type.startswith("object:announcement"):
             told.append(str(event.any_data))
         elif event.type == "object:property-change:accessible-description" and event.source.name == TITLE:
