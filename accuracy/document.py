@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """docs/accuracy.md and the README's summary of it, from the stored results.
 
-Every number in them comes from accuracy/results.csv and
-accuracy/convergence.csv, which simulate.py writes, and accuracy/agreement.csv,
+Every number in them comes from accuracy/results.csv, accuracy/convergence.csv
+and accuracy/bands.csv, which simulate.py writes, and accuracy/agreement.csv,
 which solver_agreement.py writes; nothing is typed by hand.
 
 usage: /usr/bin/python3 accuracy/document.py           writes both, and the plot docs/accuracy.png
@@ -16,9 +16,9 @@ import re
 import sys
 import textwrap
 
-from simulate import (BISECTION_TOLERANCE, CAPACITOR_TOLERANCE, LARGER_TRANSFORMERS, MAINS_TOLERANCE, RIPPLES,
-                      SECONDARY_CURRENT_PER_LOAD_AMPERE, SMALL_TRANSFORMER_VA, SMALL_TRANSFORMERS, STEADY,
-                      STEPS_PER_PERIOD, TYPED_RIPPLE_FACTORS, transformers_for)
+from simulate import (BANDS, BISECTION_TOLERANCE, CAPACITOR_TOLERANCE, MAINS_TOLERANCE, NONE_HOLDS, RIPPLES,
+                      SECONDARY_CURRENT_PER_LOAD_AMPERE, STEADY, STEPS_PER_PERIOD, TYPED_RIPPLE_FACTORS,
+                      transformer_va)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESULTS = os.path.join(ROOT, "accuracy", "results.csv")
@@ -67,39 +67,50 @@ def pct(fraction):
     return f"{100 * fraction:g} %"
 
 
-# The transformers simulated, by size: the one the comparisons assume, and
-# the stiffer and the softer one every rating must also hold behind.
-TRANSFORMERS = tuple(LARGER_TRANSFORMERS)
-# Below 30 VA mains transformers lose 20 to 30 % of their no-load voltage at
-# full load, as MPJA's words give it.
-SMALL_TRANSFORMER_LOSSES = (0.20, 0.30)
-STIFFEST = min(SMALL_TRANSFORMERS["stiff transformer"], LARGER_TRANSFORMERS["stiff transformer"])
+# The transformers simulated: the one the comparisons assume, the stiffer
+# one (twice the size) and the softer one every rating must also hold behind.
+TRANSFORMERS = ("transformer", "stiff transformer", "soft transformer")
+# Below 30 VA a transformer may lose up to 30 % of its no-load voltage, as
+# MPJA's words give it: the line the guide's figures are given on each side of.
+SMALL_TRANSFORMER_VA = 30
 
 
-def band(transformers):
-    return f"{pct(transformers['stiff transformer'])} to {pct(transformers['soft transformer'])}"
+def regulation_pct(fraction):
+    return f"{100 * fraction:.2g} %" if fraction < 0.1 else f"{100 * fraction:.0f} %"
 
 
-def bands():
-    """The regulations simulated, by size, as the document says them."""
-    return (f"{band(SMALL_TRANSFORMERS)} of their voltage at full load below {SMALL_TRANSFORMER_VA} VA, "
-            f"{band(LARGER_TRANSFORMERS)} above")
-
-
-def rating_per_secondary_volt(transformers):
+def rating_per_secondary_volt(softest):
     """The capacitor's voltage rating over Veff, rounded up, as every figure a
     part must meet: the crest, from the softest transformer without load, at
     the highest mains."""
-    return math.ceil(100 * math.sqrt(2) * (1 + transformers["soft transformer"]) * (1 + MAINS_TOLERANCE)) / 100
+    return math.ceil(100 * math.sqrt(2) * (1 + softest) * (1 + MAINS_TOLERANCE)) / 100
+
+
+def drained(row):
+    """Whether the regulator drains the capacitor to zero volts on the row."""
+    return row["load"] == "regulator" and number(row, "min_volts") <= 0
 
 
 def small(row):
     """Whether the row's case is behind a transformer below 30 VA."""
-    return transformers_for(number(row, "program_secondary_volts"), number(row, "amperes")) is SMALL_TRANSFORMERS
+    return transformer_va(number(row, "program_secondary_volts"), number(row, "amperes")) < SMALL_TRANSFORMER_VA
+
+
+def rating_by_size(f):
+    """The voltage rating over Veff at each size of accuracy/bands.csv, one
+    figure for a run of sizes that share it."""
+    runs = []
+    for band in f.bands:
+        rating = f.rating_per_secondary_volt[band["va"]]
+        if runs and runs[-1][2] == rating:
+            runs[-1][1] = band["va"]
+        else:
+            runs.append([band["va"], band["va"], rating])
+    return "; ".join(f"{first} VA{'' if first == last else f' to {last} VA'}: {rating:.2f}" for first, last, rating in runs)
 
 
 def source_name(row):
-    return row["source"] if row["source"] == "ideal" else f"{row['source']}, {pct(number(row, 'regulation'))}"
+    return row["source"] if row["source"] == "ideal" else f"{row['source']}, {regulation_pct(number(row, 'regulation'))}"
 
 
 def rows_of(rows, source=None, load=None):
@@ -127,13 +138,21 @@ def short_rows(rows):
 class Facts:
     """What the document says, each figure computed once from the table."""
 
-    def __init__(self, rows, convergence):
-        self.rows = rows
+    def __init__(self, rows, convergence, bands):
         self.convergence = convergence
+        self.bands = bands
+        self.cases = len(rows_of(rows, "ideal", "resistor"))
+        # Where the regulator drains the capacitor to zero volts, its figures
+        # mean nothing: those rows are told apart, and the rest go by the others.
+        self.drained = [row for row in rows if drained(row)]
+        self.none_holds = [row for row in rows if row.get("one_factor_ripple_percent") == NONE_HOLDS]
+        self.drained_cases = ", ".join(sorted({f"{row['volts']} V at {row['amperes']} A" for row in self.drained},
+                                              key=lambda name: [float(x) for x in re.findall(r"[\d.]+", name)]))
+        rows = [row for row in rows if not drained(row)]
+        self.rows = rows
         resistor = rows_of(rows, load="resistor")
         regulator = rows_of(rows, load="regulator")
         transformers = rows_of(rows, "transformers")
-        self.cases = len(rows_of(rows, "ideal", "resistor"))
         self.regulator_rows = len(regulator)
         self.resistor_ripple = [ratio(r, "program_ripple_percent", "ripple_percent") for r in resistor]
         self.resistor_margin = [ratio(r, "program_uF", "exact_uF") for r in compared(resistor)]
@@ -144,10 +163,16 @@ class Facts:
         # One factor to type, the smallest any row needed, simulated again on
         # every regulator row.
         self.typed_factor = number(regulator[0], "one_factor")
-        self.typed_ripple = [ratio(r, "one_factor_ripple_percent", "ripple_percent") for r in regulator]
+        self.typed_ripple = [ratio(r, "one_factor_ripple_percent", "ripple_percent") for r in regulator
+                             if r["one_factor_ripple_percent"] != NONE_HOLDS]
         self.tolerance_ripple = [ratio(r, "tolerance_ripple_percent", "ripple_percent") for r in compared(resistor)]
-        self.rating_per_secondary_volt = rating_per_secondary_volt(LARGER_TRANSFORMERS)
-        self.small_rating_per_secondary_volt = rating_per_secondary_volt(SMALL_TRANSFORMERS)
+        # The voltage rating over Veff, by size: the softest transformer's.
+        self.rating_per_secondary_volt = {band["va"]: rating_per_secondary_volt(number(band, "highest"))
+                                          for band in bands}
+        self.small_rating_per_secondary_volt = self.rating_per_secondary_volt[
+            next(band["va"] for band in bands if number(band, "va") == SMALL_TRANSFORMER_VA)]
+        self.small_rating_from = next(band["va"] for band in bands
+                                      if self.rating_per_secondary_volt[band["va"]] == self.small_rating_per_secondary_volt)
         self.capacitor_rms = {source: [ratio(r, "capacitor_rms_amperes", "load_amperes")
                                        for r in rows_of(rows, source)] for source in ("ideal", "transformers")}
         self.diode_peak = {source: [ratio(r, "diode_peak_amperes", "load_amperes")
@@ -174,11 +199,20 @@ class Facts:
         self.diodes = sorted({(number(r, "amperes"), r["diode"]) for r in rows})
         # The example of the voltage rating: 12 V.
         self.example_secondary = number(next(r for r in rows if r["volts"] == "12"), "program_secondary_volts")
-        self.example_rating = math.ceil(10 * self.example_secondary * self.rating_per_secondary_volt) / 10
         self.example_small_rating = math.ceil(10 * self.example_secondary * self.small_rating_per_secondary_volt) / 10
         self.example_part = next(v for v in CAPACITOR_VOLTAGES if v >= self.example_small_rating)
         if max(self.typed_ripple) > 1:
             sys.exit(f"typing {self.typed_factor:.2f} times the ripple does not hold on every row")
+
+
+def drained_sentence(f):
+    """What the guide says of the rows where the regulator drains the capacitor."""
+    if not f.drained:
+        return ""
+    return (f" Behind the softest transformer of the smallest supplies ({f.drained_cases}), the regulator"
+            f" drains the capacitor to zero volts on {len(f.drained)} rows, and on {len(f.none_holds)} of them"
+            " even a hundred times the capacitance does not hold it: such a transformer cannot carry a"
+            " regulator's current. Buy a larger one: \"Cosa comprare\" gives one that holds.")
 
 
 def what_to_buy(f):
@@ -189,7 +223,7 @@ def what_to_buy(f):
 Type the DC voltage, the load's current and the ripple you can accept; then,
 for the parts, go by the figures below. They hold on every case of the grid
 ({f.cases} cases from 5 to 300 V and 0.1 to 5 A, each with an ideal source and
-behind transformers that lose {bands()}); "load current" is the current the
+behind transformers that lose what transformers of their size are published to lose, from the stiffest of twice the size to the softest of the size (the band of "Cosa comprare" below)); "load current" is the current the
 load really draws.
 
 1. **Capacitance, for a resistive load.** The program's value holds the
@@ -204,21 +238,22 @@ load really draws.
    {worst['ripple_percent']} %). **Type {f.typed_factor:.2f} times the ripple
    you need** (for 10 %, type {10 * f.typed_factor:g}): simulated at that
    factor on every regulator row, the program's value held the needed ripple,
-   at {span(f.typed_ripple)} times it.
+   at {span(f.typed_ripple)} times it.{drained_sentence(f)}
 3. **Tolerance.** Electrolytic capacitors are commonly sold at
    −{pct(CAPACITOR_TOLERANCE)}: a part {pct(CAPACITOR_TOLERANCE)} below the program's value lets the
    ripple rise to {high(f.tolerance_ripple)} times the asked one with a resistive
    load. Buy a nominal value of at least {1 / (1 - CAPACITOR_TOLERANCE):.2f} times the value
    shown, so that the least the part may have is the value shown.
-4. **Voltage rating.** At least {f.rating_per_secondary_volt:.2f} times the secondary voltage
+4. **Voltage rating.** At least √2 × (1 + h) × {1 + MAINS_TOLERANCE:g} times the secondary voltage
    shown (Veff): the crest, √2 × Veff, which the capacitor approaches
-   without load, up to {pct(LARGER_TRANSFORMERS['soft transformer'])} more from a transformer without load, and
-   {pct(MAINS_TOLERANCE)} more from high mains. Behind a transformer below {SMALL_TRANSFORMER_VA} VA, at
-   least {f.small_rating_per_secondary_volt:.2f} times: those lose {pct(SMALL_TRANSFORMER_LOSSES[0])} to {pct(SMALL_TRANSFORMER_LOSSES[1])} of their no-load
-   voltage at full load ("20-30% loss no load to full load", MPJA, *Power
-   Transformers*, https://www.mpja.com/Transformers-Power/products/45/), and
-   so rise up to {pct(SMALL_TRANSFORMERS['soft transformer'])} without load. For 12 V: {f.example_secondary:.2f} Veff, so at
-   least {f.example_rating:.1f} V, or {f.example_small_rating:.1f} V below {SMALL_TRANSFORMER_VA} VA: a {f.example_part:g} V part.
+   without load, h more from the softest transformer of its size without
+   load, and {pct(MAINS_TOLERANCE)} more from high mains. By the transformer's size (Veff
+   × {SECONDARY_CURRENT_PER_LOAD_AMPERE:g} × load current, in VA): {rating_by_size(f)}. Below
+   {SMALL_TRANSFORMER_VA} VA a transformer may lose up to 30 % of its no-load voltage at full
+   load ("20-30% loss no load to full load", MPJA, *Power Transformers*,
+   https://www.mpja.com/Transformers-Power/products/45/), and so rise 43 %
+   without load; smaller ones more again. For 12 V: {f.example_secondary:.2f} Veff, so at least
+   {f.example_small_rating:.1f} V behind a transformer of {f.small_rating_from} to {SMALL_TRANSFORMER_VA} VA: a {f.example_part:g} V part.
 5. **Ripple current.** The capacitor's RMS current is at twice the mains
    frequency (100 Hz at 50 Hz, 120 Hz at 60 Hz): {span(f.capacitor_rms['transformers'])} times the
    load current behind a transformer, up to {high(f.capacitor_rms['ideal'], 1)} times from a stiff
@@ -230,8 +265,8 @@ load really draws.
    {span(f.surge, 0)} times the load current ({float(surge['surge_amperes']):.0f} A at
    {case_name(surge)}, {source_name(surge)}): the non-repetitive surge rating (IFSM) must
    exceed it. The stiffer the transformer, the higher the peaks and the surge:
-   behind one that loses less than {pct(STIFFEST)} they are higher than these. The
-   reverse voltage rating: at least the capacitor's.
+   behind one stiffer than the stiffest of twice the size they are higher
+   than these. The reverse voltage rating: at least the capacitor's.
 7. **Transformer.** Its secondary carries an RMS current of
    {span(f.secondary_rms)} times the load current, so its rating is
    {span(f.va)} times Veff × load current in volt-amperes. Choose it by
@@ -282,42 +317,84 @@ Every rating holds for what a bought supply may be:
   times the value shown;
 - the transformer is the one from which the resistive load reaches the typed
   voltage at its crest through the diodes, rated for the secondary RMS
-  current it then carries. Its regulation, (no-load − full-load) /
-  full-load, depends on its size. Below 30 VA a mains transformer loses 20
-  to 30 % of its no-load voltage at full load ("20-30% loss no load to full
-  load", MPJA, *Power Transformers*,
-  https://www.mpja.com/Transformers-Power/products/45/), a regulation of 25
-  to 43 %: such a transformer is assumed at 33 % and may be anything from
-  5 % (a larger one than asked) to 43 %. A 7 VA toroid rated 12 V, for one,
-  gives 15.6 V without load, 30 % more (poweruc, *PTC7 PCB welded toroidal
-  transformers*, https://cdn.shopify.com/s/files/1/2723/6858/files/PTC7_92e0bbf3-ba06-4b89-8076-525a33d0823c.pdf).
-  Larger transformers lose less ("As size increase, the inherent regulation
-  decreases", Precision, *50 / 60 Hz Power Toroid*,
-  https://www.precision-inc.com/50-60-hz-power-toroid-p-1296.html), but no
-  published figure for them was found: they are assumed at 10 %, anything
-  from half to twice that. A transformer counts as small
-  where the one found at 10 % carries below 30 VA at the nominal mains with
-  the capacitor bought; the VA shown, at the highest mains with the largest
-  capacitor, may then be somewhat above 30, and the small band covers a
-  larger transformer too;
+  current it then carries, and losing what a transformer of its size, the
+  volt-amperes it is rated for, is assumed to lose; a bought one may lose
+  anything a transformer of its size is published to lose, or be one of
+  twice its size, as buyers are told to take ("never use one at its max
+  output", MPJA below);
 - the mains may run 10 % below or above its voltage.
 
-Peaks, RMS currents and the surge come from the stiff end at the highest
-mains with the largest capacitor, for either load; the lowest load voltages
-from the soft end at the lowest mains with the smallest capacitor; the
-voltage ratings from the soft end's open-circuit crest at the highest mains.
-The regulator's capacitance is the smallest that holds the asked ripple at
-the lowest mains at both ends. The rated voltage to buy is the next one the
-makers' part numbers code (0J 6.3 V, 1A 10 V, 1C 16 V, 1E 25 V, 1V 35 V,
-1H 50 V, 1J 63 V, 1K 80 V, 2A 100 V, 2C 160 V, 2D 200 V, 2E 250 V, 2V
-350 V, 2G 400 V, 2W 450 V, 2H 500 V, 2J 630 V). A figure to buy at least is
-rounded up at its third digit, a lowest load voltage down.
+Regulation, (no-load − full-load) / full-load, falls with a transformer's
+size ("As size increase, the inherent regulation decreases", and "For actual
+VA used, New % Reg = % Reg (VA used / Model VA) approximately", Precision,
+*50 / 60 Hz Power Toroid*, https://www.precision-inc.com/50-60-hz-power-toroid-p-1296.html,
+maker). These are the figures found, with their kinds; those marked forum
+are a forum's answers or a hobbyist's measurements, evidence rather than a
+specification:
 
-No table of regulation by volt-amperes for a common transformer series was
-found in a source this project can cite: the two sizes above are what the
-published figures support. A transformer that loses more than its band
-gives the load less than the lowest voltage shown, and the capacitor and
-the diodes more than the voltage shown for them: where a datasheet gives
+| Size | Regulation | Kind | Source |
+|---|---|---|---|
+| about 1 VA | 82 % (45 % of the no-load voltage lost) | trade article | Kupferinstitut, https://de.scribd.com/document/78029366/Www-kupferinstitut-de-Bedarfsgerechte-Auswahl-Von-Klein-Transform-at-or-En |
+| 7 VA toroid | 28 to 31 % (15.6 V without load for 12 V) | maker | poweruc, *PTC7*, https://cdn.shopify.com/s/files/1/2723/6858/files/PTC7_92e0bbf3-ba06-4b89-8076-525a33d0823c.pdf |
+| below 30 VA | 25 to 43 % ("20-30% loss no load to full load") | distributor | MPJA, *Power Transformers*, https://www.mpja.com/Transformers-Power/products/45/ |
+| 30 to 500 VA | from primary resistances at 120 V, as much again in the secondary: 30 VA 12.5 to 16.7 %, 50 VA 9 to 11 %, 80 VA 8 to 10 %, 120 VA 8 to 10 %, 160 VA 5.6 to 7.8 %, 225 VA 5.6 to 6.9 %, 300 VA 4.2 to 5.4 %, 500 VA 3.1 to 3.8 % | forum | ampgarage, https://ampgarage.com/forum/viewtopic.php?p=468410 |
+| 60 VA EI | 12 % (14.1 V without load, 12.6 V at 3 A) | forum, measured | hifimuseum.de, http://hifimuseum.de/ein-12v-industrie-trafo.html |
+| 80 VA toroid | about 7.5 % | forum | electro-tech-online, https://www.electro-tech-online.com/threads/variable-bipolar-power-supply.24291/post-226210 |
+| 300 VA toroid | 5.6 % (22.78 V without load for 20 V at 248 V mains) | forum, measured | vikash.info, http://vikash.info/audio/gainclone02/psu.asp |
+| power transformers | 2 to 4 % | maker | control-transformer.com, http://www.control-transformer.com/transformer-terms-faq.asp?id=50&action=view&msgid=21 |
+
+From 1 to 500 VA every figure lies between 0.63 / √VA and 1.1 / √VA, around
+0.8 / √VA, but for MPJA's: below 30 VA a transformer may lose up to 30 % of
+its no-load voltage. The program takes, for a transformer of VA volt-amperes
+(1 VA below that, where no figure was found):
+
+- assumed, the transformer bought: 0.8 / √VA, and no less than 2 %;
+- the stiffest of its size: 0.63 / √VA, and no less than 2 %;
+- the softest of its size: 43 % up to 30 VA, then 43 % × 30 / VA until
+  1.1 / √VA is the higher (at 138 VA), and no less than 4 %;
+- the larger transformer: the stiffest of twice its size, rated for twice
+  the current, which at this load loses about half that.
+
+So the band falls smoothly with size, holding every figure found for each;
+at 30 VA, for one, 14.6 % assumed, from 4.1 % (the larger one, at this
+load) to 43 %; at 500 VA, 3.6 %, from 1.0 % to 4.9 %. The transformer's
+volt-amperes are those it is rated for at the nominal mains, found with its
+regulation, on which they depend in turn. The VA shown, at the highest mains
+with the largest capacitor and behind the larger transformer, is more.
+
+Peaks, RMS currents and the surge come from the larger transformer at the
+highest mains with the largest capacitor, for either load; the voltage
+ratings from the softest one's open-circuit crest at the highest mains. The
+load's lowest voltage is the lowest behind any transformer of the bought
+one's size, from the stiffest to the softest, or the larger one, at the
+lowest mains with the smallest capacitor. A softer transformer raises the
+no-load voltage and the winding both, which move the load's voltage opposite
+ways: behind a resistor, which at the lowest mains draws less than the
+transformer's rated current, the lowest lies inside the band for most
+supplies, and is searched for there, from the slope of the lowest voltage
+along the band (the solver gives it), by regula falsi between the ends where
+it changes sign; behind a regulator, which draws its full current, the
+softest end is the lowest, as the search finds. A test holds the panel's
+lowest voltages against a search of the band by brute force, at 201
+regulations. The regulator's capacitance is the smallest that holds the
+asked ripple at the lowest mains behind the larger transformer and the
+softest.
+
+Every rating to buy carries the solver's agreement with ngspice (below:
+2 % on the ripple, 0.5 % on voltages, 3 % on currents) beyond the figure
+solved, so that none rests on where a rounding step falls: currents 3 %
+higher, voltages to rate for 0.5 % higher, the regulator's capacitance 2 %
+larger, the load's lowest voltages 0.5 % lower. The rated voltage to buy is
+the next one the makers' part numbers code (0J 6.3 V, 1A 10 V, 1C 16 V, 1E
+25 V, 1V 35 V, 1H 50 V, 1J 63 V, 1K 80 V, 2A 100 V, 2C 160 V, 2D 200 V, 2E
+250 V, 2V 350 V, 2G 400 V, 2W 450 V, 2H 500 V, 2J 630 V). A figure to buy
+at least is rounded up at its third digit, a lowest load voltage down.
+
+No maker's table of regulation by volt-amperes for a common transformer
+series was found in a source this project can cite: between 30 and 500 VA
+the band rests on a forum's figures. A transformer that loses more than its
+band gives the load less than the lowest voltage shown, and the capacitor
+and the diodes more than the voltage shown for them: where a datasheet gives
 the no-load voltage, check it against the panel's "a vuoto" figure.
 
 Where the models stop meaning anything (an input at or below zero, more than
@@ -331,8 +408,11 @@ resistor.
 
 `accuracy/solver_agreement.py` builds the circuits the panel rates for, on
 supplies off the grid above (9 V 0.3 A 7 %, 24 V 2.5 A 15 % at 60 Hz,
-150 V 0.05 A 3 %, 6.5 V 4 A 25 % at 60 Hz, 36 V 0.7 A 4 %), as netlists
-for ngspice, and compares every figure; a test of the suite runs it. The
+150 V 0.05 A 3 %, 6.5 V 4 A 25 % at 60 Hz, 36 V 0.7 A 4 %, and 110 V 3 A
+10 % behind a transformer of about 500 VA), as netlists for ngspice, and
+compares every figure solved, and that every rating covers what ngspice
+gives; the lowest load voltages against the lowest of five transformers
+across the band and the larger one. A test of the suite runs it. The
 steady states are simulated with the diodes' models whole, the switch-on
 without the charge their conduction stores (TT), which at a switch-on from
 zero in one step adds a spike of a microsecond or two, as high as the
@@ -371,20 +451,19 @@ MEASURES = {name: (figure, digits) for name, figure, digits in [
 
 def transformers_table(f):
     """The figures every rating comes from, behind each transformer: a
-    column for each regulation simulated, and which transformer it is."""
+    column for each, with the regulations it had over the grid."""
     measures = ["simulated ripple / asked ripple", "lowest load voltage / typed voltage",
                 "capacitor RMS current / load current", "secondary RMS current / load current",
                 "peak diode current / load current", "switch-on surge / load current"]
     transformers = rows_of(f.rows, "transformers")
-    regulations = sorted({number(r, "regulation") for r in transformers})
-    columns = [[r for r in transformers if number(r, "regulation") == regulation] for regulation in regulations]
+    columns = [[r for r in transformers if r["source"] == source] for source in TRANSFORMERS]
+    names = {"transformer": "assumed", "stiff transformer": "stiffest of twice the size",
+             "soft transformer": "softest of the size"}
 
     def heading(rows):
-        name = rows[0]["source"].replace(" transformer", "").replace("transformer", "assumed")
-        sizes = {small(r) for r in rows}
-        size = "" if len(sizes) > 1 else f", below {SMALL_TRANSFORMER_VA} VA" if small(rows[0]) else \
-            f", {SMALL_TRANSFORMER_VA} VA or more"
-        return f"{pct(number(rows[0], 'regulation'))} ({name}{size})"
+        regulations = [number(r, "regulation") for r in rows]
+        return (f"{names[rows[0]['source']]}, {regulation_pct(min(regulations))} to "
+                f"{regulation_pct(max(regulations))}")
 
     lines = ["| | " + " | ".join(heading(rows) for rows in columns) + " |", "|---|" + "---|" * len(columns)]
     for label in measures:
@@ -478,7 +557,7 @@ capacitor charges to the crest, then discharges exponentially into the load
 until the next half-wave climbs back to the fraction k = 1 − ripple/100 of
 the crest. To see how a real supply behaves with the capacitor it gives, the
 circuit its results describe was simulated with ngspice: {f.cases} cases, each
-with an ideal source and behind transformers that lose {bands()}, and with
+with an ideal source and behind transformers that lose what transformers of their size are published to lose, from the stiffest of twice the size to the softest of the size (the band of "Cosa comprare" below), and with
 two loads: the
 resistor R = V / I the program's picture assumes, and a load that draws the
 typed current whatever its voltage, as a linear regulator's input does.
@@ -508,12 +587,12 @@ of `scripts/test` installs them) regenerates the tables, and
   current sink of I. The source is ideal (1 mΩ), or has the winding
   resistance of a transformer rated for the load, with a secondary RMS current
   of {SECONDARY_CURRENT_PER_LOAD_AMPERE:g} times the load current. Its regulation goes by the volt-amperes
-  it then carries, as "Cosa comprare" assumes it: below {SMALL_TRANSFORMER_VA} VA (Veff × {SECONDARY_CURRENT_PER_LOAD_AMPERE:g}
-  × I, here {f.small_cases}) it loses
-  {pct(SMALL_TRANSFORMERS['transformer'])} of its voltage at full load, above {pct(LARGER_TRANSFORMERS['transformer'])}. Since every rating must
-  also hold behind a stiffer or a softer one, each case is simulated behind
-  one that loses {pct(STIFFEST)} and one that loses {pct(SMALL_TRANSFORMERS['soft transformer'])} below {SMALL_TRANSFORMER_VA} VA,
-  {pct(LARGER_TRANSFORMERS['soft transformer'])} above. The comparisons below are made from the ideal source and
+  it then carries (Veff × {SECONDARY_CURRENT_PER_LOAD_AMPERE:g} × I; below {SMALL_TRANSFORMER_VA} VA here {f.small_cases}), as "Cosa
+  comprare" assumes it: the core's `regulation_bands` tool gives the band
+  for each size (below). Since every rating must also hold behind a stiffer
+  or a softer one, each case is simulated behind the stiffest transformer of
+  twice the size, rated for twice the current, and the softest of its size.
+  The comparisons below are made from the ideal source and
   the transformer assumed; the other two are simulated with the program's capacitance, and at the
   ripple to type for the regulator load. The source's RMS voltage is the
   Veff shown: the transformer's open-circuit voltage, which is the least a
@@ -578,14 +657,14 @@ load, and `accuracy/convergence.csv`.
 def summary(f):
     return f"""{SUMMARY_START}
 Simulated in ngspice over {f.cases} cases from 5 to 300 V and 0.1 to 5 A, with an
-ideal source and behind transformers that lose {bands()}: with a resistive load the program's
+ideal source and behind transformers that lose what their size is published to lose: with a resistive load the program's
 capacitance holds the asked ripple (the simulated ripple is
 {span(f.resistor_ripple)} times it). With a load that draws its current whatever the
 voltage, such as a linear regulator, it can be short, up to
 {high(f.regulator_ripple)} times the asked ripple: type {f.typed_factor:.2f} times the ripple you
 need. Buy a capacitor of at least {1 / (1 - CAPACITOR_TOLERANCE):.2f} times the value shown for its
-−{pct(CAPACITOR_TOLERANCE)} tolerance, rated for {f.rating_per_secondary_volt:.2f} times the secondary voltage
-({f.small_rating_per_secondary_volt:.2f} behind a transformer below {SMALL_TRANSFORMER_VA} VA) and for
+−{pct(CAPACITOR_TOLERANCE)} tolerance, rated for {f.small_rating_per_secondary_volt:.2f} times the secondary voltage
+behind a transformer of {f.small_rating_from} VA or more (more below) and for
 a ripple current at 100 or 120 Hz of up to {high(f.capacitor_rms['transformers'], 1)} times the load current
 behind a transformer; the diodes, the transformer and the load voltage
 have figures of their own: see [docs/accuracy.md](docs/accuracy.md) for what
@@ -626,8 +705,7 @@ def plot(rows):
                       [ratio(row, "linear_ripple_percent", "ripple_percent") for row in resistor],
                       marker="x", color="tab:red", label="linear formula I / (2 f dV), resistor load")
         panel.set_title("ideal source" if ideal else
-                        f"transformer assumed ({pct(LARGER_TRANSFORMERS['transformer'])}, "
-                        f"{pct(SMALL_TRANSFORMERS['transformer'])} below {SMALL_TRANSFORMER_VA} VA)")
+                        "transformer assumed for its size")
         panel.set_xlabel("asked ripple (%)")
         panel.set_xscale("log")
         panel.set_xticks(RIPPLES, [str(r) for r in RIPPLES])
@@ -645,7 +723,7 @@ def main(check=False):
     rows = read(RESULTS)
     if not check:
         plot(rows)
-    facts = Facts(rows, read(CONVERGENCE))
+    facts = Facts(rows, read(CONVERGENCE), read(BANDS))
     facts.agreement = read(AGREEMENT)
     written = {DOCUMENT: reflowed(document(facts)), README: readme_with(reflowed(summary(facts)))}
     stale = []

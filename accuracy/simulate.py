@@ -14,13 +14,14 @@ capacitance at its -20 % tolerance, the switch-on surge from an empty
 capacitor, and finds by bisection the capacitance that gives exactly the
 asked ripple. For the regulator load it finds what ripple to type instead so
 that the program's capacitance holds the ripple needed, and simulates that.
-The transformer's regulation goes by its size; every rating must also hold
-behind a stiffer and a softer one: both are simulated with the program's
-capacitance too. Last,
+The transformer's regulation goes by its size, as "Cosa comprare" assumes
+it; every rating must also hold behind a stiffer one, of twice the size,
+and a softer one: both are simulated with the program's capacitance too. Last,
 one factor to type for every case is simulated on every regulator row.
 
 usage: /usr/bin/python3 accuracy/simulate.py BUILD_DIR
-Writes accuracy/results.csv and accuracy/convergence.csv; document.py then
+Writes accuracy/results.csv, accuracy/convergence.csv and accuracy/bands.csv
+(the core's bands of regulation at a few sizes, for the guide); document.py then
 writes the plot docs/accuracy.png, docs/accuracy.md and the README's summary
 from them. Each case's rows are kept in BUILD_DIR/accuracy/simulated while
 this script stays the same, so that a run stopped half way goes on.
@@ -55,18 +56,14 @@ DIODES = (
 )
 # A transformer's secondary RMS current under a capacitor-input filter is
 # about 1.8 times the DC load current; its regulation, (no-load - full-load) /
-# full-load voltage, goes by its size, the volt-amperes it then carries. Below
-# 30 VA mains transformers lose 20 to 30 % of their no-load voltage at full
-# load ("20-30% loss no load to full load", MPJA, Power Transformers): a
-# regulation of 25 to 43 %, assumed at 33 %. For larger ones no published
-# figure was found: 10 % is assumed. What a part must be rated for must also
-# hold behind a stiffer transformer (it draws higher peaks; 5 %, which is
-# also a larger one than asked) and a softer one (it leaves the load less
-# voltage, and rises higher without load: 43 % below 30 VA, twice the 10 %
-# above): these are simulated with the program's capacitance too.
-SMALL_TRANSFORMER_VA = 30
-SMALL_TRANSFORMERS = {"transformer": 0.33, "stiff transformer": 0.05, "soft transformer": 0.43}
-LARGER_TRANSFORMERS = {"transformer": 0.10, "stiff transformer": 0.05, "soft transformer": 0.20}
+# full-load voltage, goes by its size, the volt-amperes it then carries, as
+# "Cosa comprare" assumes it (the regulation_bands tool gives the core's
+# bands; docs/accuracy.md cites the figures behind them). What a part must
+# be rated for must also hold behind a stiffer transformer, which draws
+# higher peaks: the stiffest of twice the size, rated for twice the current,
+# as a buyer who takes a larger one than asked may; and behind the softest of
+# the size, which leaves the load less voltage and rises higher without
+# load. Both are simulated with the program's capacitance too.
 SECONDARY_CURRENT_PER_LOAD_AMPERE = 1.8
 # The mains may run this much above its nominal voltage.
 MAINS_TOLERANCE = 0.10
@@ -99,6 +96,9 @@ TYPED_RIPPLE_FACTORS = tuple(round(0.05 * n, 2) for n in range(20, 1, -1))
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESULTS = os.path.join(ROOT, "accuracy", "results.csv")
 CONVERGENCE = os.path.join(ROOT, "accuracy", "convergence.csv")
+BANDS = os.path.join(ROOT, "accuracy", "bands.csv")
+# The sizes the guide gives the bands at, in volt-amperes.
+GUIDE_SIZES = (1, 3, 6.5, 10, 30, 50, 100, 300, 500, 1000)
 
 
 def diode_for(amperes):
@@ -112,14 +112,26 @@ def program_sizing(tool, cases):
     return [tuple(float(x) for x in line.split()) for line in out.splitlines()]
 
 
-def transformers_for(secondary_volts, load_amperes):
-    """The regulation of each transformer simulated, by the assumed one's size."""
-    volt_amperes = secondary_volts * SECONDARY_CURRENT_PER_LOAD_AMPERE * load_amperes
-    return SMALL_TRANSFORMERS if volt_amperes < SMALL_TRANSFORMER_VA else LARGER_TRANSFORMERS
+def transformer_va(secondary_volts, load_amperes):
+    return secondary_volts * SECONDARY_CURRENT_PER_LOAD_AMPERE * load_amperes
 
 
-def winding_resistance(secondary_volts, load_amperes, regulation):
-    return regulation * secondary_volts / (SECONDARY_CURRENT_PER_LOAD_AMPERE * load_amperes)
+def regulation_bands(tool, volt_amperes):
+    """The core's band for each size: assumed, lowest, highest, larger."""
+    lines = "".join(f"{va!r}\n" for va in volt_amperes)
+    out = subprocess.run([tool], input=lines, capture_output=True, text=True, check=True).stdout
+    return dict(zip(volt_amperes, (tuple(float(x) for x in line.split()) for line in out.splitlines())))
+
+
+def transformers_for(band):
+    """Each transformer simulated, as its regulation and its rated current in
+    multiples of the assumed one's."""
+    assumed, lowest, highest, larger = band
+    return {"transformer": (assumed, 1), "stiff transformer": (larger, 2), "soft transformer": (highest, 1)}
+
+
+def winding_resistance(secondary_volts, load_amperes, regulation, rating=1):
+    return regulation * secondary_volts / (SECONDARY_CURRENT_PER_LOAD_AMPERE * load_amperes * rating)
 
 
 class Supply:
@@ -272,14 +284,14 @@ def cached_case(cache, case, sizing, sizing_of):
 
 def run_case(case, sizing, sizing_of):
     volts, amperes, ripple, hertz = case
-    farads, secondary_volts, _ = sizing
+    farads, secondary_volts, _, band = sizing
     linear_farads = amperes / (2 * hertz * ripple / 100 * volts)
     unloaded = Supply(hertz, secondary_volts, 0, "none", volts, amperes)
     no_load_volts = unloaded.steady(farads)["vmax"]
     rows = []
-    sources = {"ideal": 0.0, **transformers_for(secondary_volts, amperes)}
-    for source, regulation in sources.items():
-        winding_ohms = winding_resistance(secondary_volts, amperes, regulation)
+    sources = {"ideal": (0.0, 1), **transformers_for(band)}
+    for source, (regulation, rating) in sources.items():
+        winding_ohms = winding_resistance(secondary_volts, amperes, regulation, rating)
         for load in LOADS:
             supply = Supply(hertz, secondary_volts, winding_ohms, load, volts, amperes)
             program = supply.steady(farads)
@@ -289,7 +301,9 @@ def run_case(case, sizing, sizing_of):
                 "source": source,
                 "load": load,
                 "diode": diode_for(amperes)[0],
-                "regulation": f"{regulation:g}",
+                "regulation": f"{regulation:.6g}",
+                "rated_amperes": "" if source == "ideal" else
+                    f"{SECONDARY_CURRENT_PER_LOAD_AMPERE * amperes * rating:.6g}",
                 "winding_ohms": f"{winding_ohms:.6g}",
                 "program_uF": f"{farads * 1e6:.9g}",
                 "program_secondary_volts": f"{secondary_volts:.9g}",
@@ -343,20 +357,42 @@ def one_factor_case(cache, case, rows, factor, sizing_of):
     return cached(path, lambda: with_one_factor(case, rows, factor, sizing_of))
 
 
+# What a regulator row's ripple at the one factor reads where not even a
+# hundred times the capacitance keeps the capacitor above zero volts: the
+# transformer cannot carry the regulator's current.
+NONE_HOLDS = "none holds"
+
+
+def one_factor_ripple(supply, farads):
+    """The ripple as the table writes it; infinite where the capacitor drains
+    to zero volts, unless no capacitance would hold."""
+    figures = supply.steady(farads)
+    if figures["vmin"] > 0:
+        return f"{figures['ripple']:.4f}"
+    return NONE_HOLDS if supply.steady(100 * farads)["vmin"] <= 0 else "inf"
+
+
+def holds(row):
+    """Whether the one factor holds the row's ripple, where any capacitance can."""
+    ripple = row["one_factor_ripple_percent"]
+    return ripple == NONE_HOLDS or float(ripple) <= row["ripple_percent"]
+
+
 def with_one_factor(case, rows, factor, sizing_of):
     """What the document tells a user to type for a regulator's load is one
     factor for every case: the case's regulator rows, from every source,
     simulated again at that factor."""
     volts, amperes, ripple, hertz = case
-    farads, secondary_volts, _ = sizing_of((volts, amperes, round(ripple * factor, 4), hertz))
+    farads, secondary_volts, _, band = sizing_of((volts, amperes, round(ripple * factor, 4), hertz))
+    sources = {"ideal": (0.0, 1), **transformers_for(band)}
     rows = [dict(row) for row in rows]
     for row in rows:
         row["one_factor"] = f"{factor:.2f}"
         row["one_factor_ripple_percent"] = ""
         if row["load"] == "regulator":
-            winding_ohms = winding_resistance(secondary_volts, amperes, float(row["regulation"]))
+            winding_ohms = winding_resistance(secondary_volts, amperes, *sources[row["source"]])
             supply = Supply(hertz, secondary_volts, winding_ohms, "regulator", volts, amperes)
-            row["one_factor_ripple_percent"] = f"{supply.ripple(farads):.4f}"
+            row["one_factor_ripple_percent"] = one_factor_ripple(supply, farads)
     return rows
 
 
@@ -375,9 +411,9 @@ CONVERGENCE_FIGURES = ("ripple", "vmean", "vmin", "idiode", "icap", "isec")
 def convergence_row(case, winding, load, sizing_of):
     """Each figure at the table's step and at half of it."""
     volts, amperes, ripple, hertz = case
-    farads, secondary_volts, _ = sizing_of(case)
+    farads, secondary_volts, _, band = sizing_of(case)
     if winding is None:
-        winding = winding_resistance(secondary_volts, amperes, transformers_for(secondary_volts, amperes)["transformer"])
+        winding = winding_resistance(secondary_volts, amperes, *transformers_for(band)["transformer"])
     figures = [Supply(hertz, secondary_volts, winding, load, volts, amperes, steps).steady(farads)
                for steps in (STEPS_PER_PERIOD, 2 * STEPS_PER_PERIOD)]
     row = {"volts": volts, "amperes": amperes, "ripple_percent": ripple, "hertz": hertz,
@@ -405,11 +441,15 @@ def main():
     tool = os.path.join(sys.argv[1], "accuracy", "filter_results")
     started = time.monotonic()
     cases = [(v, i, p, f) for v in VOLTS for i in AMPERES for p in RIPPLES for f in HERTZ]
-    sizings = program_sizing(tool, cases)
-    # The ripples to type instead, for every case: the core's sizing of each.
+    # The ripples to type instead, for every case: the core's sizing of each,
+    # and the band of regulation for its transformer's size.
     typed = [(v, i, round(p * factor, 4), f) for v, i, p, f in cases for factor in TYPED_RIPPLE_FACTORS]
-    known = dict(zip(cases + typed, sizings + program_sizing(tool, typed)))
+    sized = dict(zip(cases + typed, program_sizing(tool, cases + typed)))
+    sizes = {case: transformer_va(secondary, case[1]) for case, (_, secondary, _) in sized.items()}
+    bands = regulation_bands(os.path.join(sys.argv[1], "accuracy", "regulation_bands"), sorted(set(sizes.values())))
+    known = {case: (*sizing, bands[sizes[case]]) for case, sizing in sized.items()}
     sizing_of = known.__getitem__
+    sizings = [known[case] for case in cases]
     with open(__file__, "rb") as script:
         version = hashlib.sha256(script.read()).hexdigest()[:16]
     cache = os.path.join(sys.argv[1], "accuracy", "simulated", version)
@@ -423,11 +463,14 @@ def main():
             rows = [row for rows in pool.map(one_factor_case, [cache] * len(cases), cases, by_case,
                                              [factor] * len(cases), [sizing_of] * len(cases))
                     for row in rows]
-            if all(float(row["one_factor_ripple_percent"]) <= row["ripple_percent"]
-                   for row in rows if row["load"] == "regulator"):
+            if all(holds(row) for row in rows if row["load"] == "regulator"):
                 break
         write_csv(RESULTS, rows)
         write_csv(CONVERGENCE, convergence(pool, sizing_of))
+    guide_bands = regulation_bands(os.path.join(sys.argv[1], "accuracy", "regulation_bands"), GUIDE_SIZES)
+    write_csv(BANDS, [{"va": f"{va:g}", **{name: f"{value:.6g}" for name, value in
+                                         zip(("assumed", "lowest", "highest", "larger"), guide_bands[va])}}
+                      for va in GUIDE_SIZES])
     print(f"{len(rows)} simulated rows in {time.monotonic() - started:.0f} s")
 
 

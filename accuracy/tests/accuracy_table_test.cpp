@@ -3,6 +3,7 @@
 // belong to the program's sizing as it is now, and what docs/accuracy.md
 // tells a buyer holds over them.
 #include "filter.h"
+#include "parts_to_buy.h"
 #include "stored_results.h"
 
 #include <gtest/gtest.h>
@@ -31,19 +32,33 @@ protected:
 TEST_F(AccuracyTable, CoversTheWholeGridWithEverySourceAndBothLoads)
 {
     // 4 voltages, 3 currents, 5 ripples, 2 frequencies; an ideal source and
-    // three transformers; a resistor and a regulator's input. The
-    // transformers go by size: below 30 VA (5 V at 0.1 and 1 A, 12 V at 0.1
-    // and 1 A, 48 V at 0.1 A: 50 cases, 100 rows a transformer) they lose more.
+    // three transformers; a resistor and a regulator's input.
     EXPECT_EQ(rows.size(), 4u * 3 * 5 * 2 * 4 * 2);
     std::map<std::string, int> sources;
     for (const Row &row : rows)
-        ++sources[row.at("source") + " " + row.at("regulation")];
-    EXPECT_EQ(sources, (std::map<std::string, int>{{"ideal 0", 240},
-                                                    {"transformer 0.1", 140},
-                                                    {"transformer 0.33", 100},
-                                                    {"stiff transformer 0.05", 240},
-                                                    {"soft transformer 0.2", 140},
-                                                    {"soft transformer 0.43", 100}}));
+        ++sources[row.at("source")];
+    EXPECT_EQ(sources, (std::map<std::string, int>{
+                           {"ideal", 240}, {"transformer", 240}, {"stiff transformer", 240}, {"soft transformer", 240}}));
+}
+
+// The transformers go by size as "Cosa comprare" assumes them: a transformer
+// rated for Veff at 1.8 times the load current, the stiffest of twice its
+// size rated for twice that, and the softest of its size.
+TEST_F(AccuracyTable, TakesTheTransformersByTheirSizeAsTheCoreDoes)
+{
+    for (const Row &row : rows) {
+        if (row.at("source") == "ideal")
+            continue;
+        const double rated_amperes = 1.8 * number(row, "amperes");
+        const supply::Regulation_band band =
+            supply::regulation_band(number(row, "program_secondary_volts") * rated_amperes);
+        const std::map<std::string, std::pair<double, double>> transformers{
+            {"transformer", {band.assumed, 1}}, {"stiff transformer", {band.larger, 2}},
+            {"soft transformer", {band.highest, 1}}};
+        const auto &[regulation, rating] = transformers.at(row.at("source"));
+        EXPECT_NEAR(number(row, "regulation"), regulation, regulation * 1e-5) << name(row);
+        EXPECT_NEAR(number(row, "rated_amperes"), rated_amperes * rating, rated_amperes * rating * 1e-5) << name(row);
+    }
 }
 
 // Stored to nine significant digits: the table belongs to the core as it is.
@@ -69,6 +84,13 @@ TEST_F(AccuracyTable, HoldsWhatTheDocumentTellsABuyer)
 {
     for (const Row &row : rows) {
         const double asked = number(row, "ripple_percent");
+        // Where a regulator drains the capacitor to zero volts its figures
+        // mean nothing: the document tells those rows apart, and no
+        // capacitance holds them.
+        if (!is_resistor(row) && number(row, "min_volts") <= 0) {
+            EXPECT_EQ(row.at("one_factor_ripple_percent"), "none holds") << name(row);
+            continue;
+        }
         // The comparisons are made from the ideal source and the transformer
         // the program's picture assumes.
         const bool compared = !row.at("exact_uF").empty();
@@ -82,9 +104,14 @@ TEST_F(AccuracyTable, HoldsWhatTheDocumentTellsABuyer)
             }
         } else {
             // With a regulator's load, the one factor the document gives to
-            // type holds the ripple behind every source; each row's own
-            // factor gives at least the exact capacitance.
-            EXPECT_LE(number(row, "one_factor_ripple_percent"), asked) << name(row);
+            // type holds the ripple behind every source that can carry the
+            // regulator's current at all; each row's own factor gives at
+            // least the exact capacitance.
+            if (row.at("one_factor_ripple_percent") == "none holds") {
+                EXPECT_LE(number(row, "min_volts"), 0) << name(row);
+            } else {
+                EXPECT_LE(number(row, "one_factor_ripple_percent"), asked) << name(row);
+            }
             const Filter_result typed = sized(row, asked * number(row, "one_factor"));
             EXPECT_GE(typed.capacitance * 1e6, number(row, "program_uF")) << name(row);
             if (compared) {
