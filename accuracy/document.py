@@ -572,7 +572,7 @@ typed current whatever its voltage, as a linear regulator's input does.
 of `scripts/test` installs them) regenerates the tables, and
 `accuracy/document.py` the plot and this document from them:
 
-    cmake --build --preset default --target filter_results
+    cmake --build --preset default --target filter_results regulation_bands
     /usr/bin/python3 accuracy/simulate.py build
     /usr/bin/python3 accuracy/document.py
 
