@@ -299,8 +299,8 @@ simulation uses) maps that voltage onto the next crest's, carrying beside
 every figure its derivatives with respect to that voltage and to the
 source's crest, the winding and the capacitance; Newton's method then
 settles the map's fixed point, and stops when its step, the distance still
-to go, is below 1e-5 of the crest, the figures moved along that step: what
-remains is of the order of 1e-10. A half period or two settles a solve
+to go, is below 3e-5 of the crest, the figures moved along that step: what
+remains is of the order of 1e-9. A half period or two settles a solve
 started from the nearest circuit solved before, where stepping from
 switch-on would take hundreds with a large capacitor, and thousands at a
 ripple of hundredths of a percent. The transformer's rated voltage and

@@ -161,7 +161,7 @@ Transformer transformer_for(Supply &supply, double volts, double farads, Transfo
         const double v = transformer.rated_volts, i = transformer.rated_amperes, r = assumed.regulation;
         const double crest_error = solved.state.max_volts - volts;
         const double current_error = solved.state.secondary_rms_amperes - i;
-        if (std::abs(crest_error) <= 1e-9 * volts && std::abs(current_error) <= 1e-9 * i)
+        if (std::abs(crest_error) <= 1e-8 * volts && std::abs(current_error) <= 1e-8 * i)
             return transformer;
         // The crest is v (1 + r) sqrt 2 and the winding r v / i, with r a
         // function of v i.
@@ -245,7 +245,8 @@ double regulator_farads(Supply &supply, const Transformer &stiff, const Transfor
 // lie inside the band. It is sought from the slope of the lowest voltage
 // along the band: at an end where the slope leads out of the band, or
 // where it changes sign between them, by regula falsi (the Illinois
-// variant). The lowest voltage solved is returned, never one extrapolated.
+// variant), to within 1e-4 of it (the rating's 0.5 % takes that in). The
+// lowest voltage solved is returned, never one extrapolated.
 double lowest_load_volts(Supply &supply, const Transformer &bought, const Regulation_band &band, double farads,
                          Load load)
 {
@@ -272,7 +273,7 @@ double lowest_load_volts(Supply &supply, const Transformer &bought, const Regula
         const Point p = at(low.regulation - low_slope * (high.regulation - low.regulation) / (high_slope - low_slope));
         // Within the bracket the lowest lies less than the slope times its
         // width below the voltages solved.
-        if (std::abs(p.slope) * (high.regulation - low.regulation) <= 1e-7 * std::abs(p.volts))
+        if (std::abs(p.slope) * (high.regulation - low.regulation) <= 1e-4 * std::abs(p.volts))
             break;
         if (p.slope < 0) {
             low = p;

@@ -20,8 +20,8 @@ constexpr double pi = 3.141592653589793;
 // The shooting has found the steady state when Newton's step, the distance
 // still to go to first order, is below this share of the source's crest;
 // the figures are then moved along that step by their derivatives, and what
-// remains is of the order of its square: about 1e-10 of the crest.
-constexpr double settled_share = 1e-5;
+// remains is of the order of its square: about 1e-9 of the crest.
+constexpr double settled_share = 3e-5;
 
 // |cos| at each of `steps` steps from one crest of the source to the next,
 // and at the crest before them.

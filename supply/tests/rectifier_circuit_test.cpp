@@ -98,7 +98,7 @@ TEST(RectifierCircuit, FindsThePeriodThatRepeatsAndThatALongRunReaches)
         EXPECT_NEAR(supply::next_crest_volts(c, crest), crest, 1e-9 * c.source_crest_volts) << n.name;
         // Half period after half period from 1 % either side: the map rises
         // with its start, so the two runs keep the steady state between them
-        // as they close in on it. The solve settles within about 1e-10 of the
+        // as they close in on it. The solve settles within about 1e-9 of the
         // source's crest.
         double below = 0.99 * crest, above = 1.01 * crest;
         for (int half_period = 0; half_period < 20000 && above - below > 1e-10 * crest; ++half_period) {
@@ -121,10 +121,10 @@ TEST(RectifierCircuit, SettlesBehindACapacitanceOfFarads)
     const supply::Steady_state_result solved = supply::steady_state(c, 12);
     ASSERT_TRUE(solved.converged);
     const double crest = solved.state.crest_volts;
-    // Where the map leaves the voltage, and a slope that takes 1e-4 of any
-    // distance away per half period: 1e-15 V at the crest is less than
-    // 1e-11 V from it.
-    EXPECT_NEAR(supply::next_crest_volts(c, crest), crest, 1e-15 * crest);
+    // Where the map leaves the voltage within 1e-13 of itself, with a slope
+    // that takes 1e-4 of any distance away per half period: within 1e-9 of
+    // the steady state, as the solve promises.
+    EXPECT_NEAR(supply::next_crest_volts(c, crest), crest, 1e-13 * crest);
     EXPECT_LT(supply::next_crest_volts(c, crest + 1e-3), crest + 1e-3);
     EXPECT_GT(supply::next_crest_volts(c, crest - 1e-3), crest - 1e-3);
 }
