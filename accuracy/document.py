@@ -390,6 +390,33 @@ the next one the makers' part numbers code (0J 6.3 V, 1A 10 V, 1C 16 V, 1E
 250 V, 2V 350 V, 2G 400 V, 2W 450 V, 2H 500 V, 2J 630 V). A figure to buy
 at least is rounded up at its third digit, a lowest load voltage down.
 
+The bridge to buy ("Ponte raddrizzatore") is the smallest of the common
+classes below for which all three figures hold: its mean output current, 20 %
+less ("for capacitive load, derate current by 20%", as nearly every one of
+these sheets says), carries twice the diodes' mean current; its IFSM, the
+peak of one half sine of 8.3 ms, takes the switch-on surge, a shorter pulse;
+and its reverse voltage, of the series every family comes in (50, 100, 200,
+400, 600, 800 and 1000 V, as the KBPC3005-310 sheet lists them), takes the
+diodes'. Where a class's parts differ, the lower figure is taken. Where the
+switch-on surge is beyond 400 A, the largest class's, the panel says that no
+common bridge holds it.
+
+| Class | Parts | IFSM | Kind | Source |
+|---|---|---|---|---|
+| 0.5 A | MB2S to MB10S: 0.5 A on an epoxy board, 0.8 A on an aluminium substrate; the same at 0.8 A and 30 A elsewhere | 30 A | maker | MOSPEC, https://dtsheet.com/doc/1288587/rating-and-characteristic-curves; Hottech, https://dtsheet.com/doc/2786903/hottech-mb10s-surface-mount-bridge-rectifier-datasheet; MB10S / MB10F as a 1 A class (blog), https://www.cnblogs.com/qyx3868/p/15826782.html |
+| 2 A | KBP206 to KBP210 | 60 A | maker | https://raw.githubusercontent.com/taufiksarif/Datasheet/main/Data2/kbp206_thru_kbp210.pdf |
+| 3 A | KBPC3005 to KBPC310, on a metal chassis | 50 A | maker | Diotech, https://dtsheet.com/doc/562937/diotech-kbpc3005 |
+| 6 A | GBU6005 to GBU610, at a case of 100 °C; GBU6A to GBU6M, 3 A in free air on a board | 175 A | maker; blog | Diodes Inc., https://xonelec.com/mpn/diodesincorporated/gbu610; Good-Ark, https://dtsheet.com/doc/748370/good-ark-gbu6a; https://blog.csdn.net/qyx3868/article/details/133708378 |
+| 8 A | GBU808 (KBU810: 300 A) | 200 A | blog | https://blog.csdn.net/qyx3868/article/details/133795406 |
+| 10, 15, 25, 35 A | KBPC10, KBPC15, KBPC25, KBPC35, on a heat sink | 200, 300, 300, 400 A | maker | https://pdf.ttic.cc/pdfdet/KBPC25_80496_80425.html |
+
+The MB..S parts, sold as a 1 A class, are rated 0.5 A on an ordinary epoxy
+board in the sheets found: the program takes them as 0.5 A, so as not to
+rate the bridge above what its board gives. From 3 A up the classes' currents
+hold only on the heat sink or the metal chassis their sheets name (a GBU6
+part carries 3 A in free air, not 6), and the panel says so ("e
+dissipatore"). The 8 A class rests on a seller's blog alone.
+
 No maker's table of regulation by volt-amperes for a common transformer
 series was found in a source this project can cite: between 30 and 500 VA
 the band rests on a forum's figures. A transformer that loses more than its

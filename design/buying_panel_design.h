@@ -33,6 +33,7 @@ enum Row {
     diode_peak,
     diode_surge,
     diode_reverse,
+    bridge,
     transformer,
     transformer_current,
     regulation,
@@ -49,6 +50,7 @@ inline constexpr std::array<std::string_view, row_count> labels{
     "Diodi: picco ripetitivo",
     "Diodi: picco all'accensione",
     "Diodi: tensione inversa",
+    "Ponte raddrizzatore",
     "Trasformatore",
     "Trasformatore: corrente",
     "Regolazione assunta",
@@ -71,5 +73,11 @@ inline constexpr std::array<std::string_view, 4> no_advice{
 inline constexpr std::string_view no_regulator_capacitor =
     "nessuno basta: il trasformatore non d\u00E0 al regolatore la sua corrente a rete -";
 inline constexpr std::string_view no_regulator_voltage = "si annulla a rete -";
+
+// Said of a bridge's current where its sheet rates it only on a heat sink.
+inline constexpr std::string_view on_heat_sink = " e dissipatore";
+// The bridge's row where no common bridge takes the diodes' figures, with
+// the largest class's.
+inline constexpr std::string_view no_bridge = "nessuno dei comuni basta (fino a 35\u00A0A, IFSM\u00A0400\u00A0A)";
 
 } // namespace design::buying_panel

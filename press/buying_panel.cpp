@@ -87,6 +87,14 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
     values[words::diode_peak] = at_least(p.diode_peak_amperes) + "\u00A0A";
     values[words::diode_surge] = at_least(p.diode_surge_amperes) + "\u00A0A (IFSM)";
     values[words::diode_reverse] = "almeno " + at_least(p.diode_reverse_volts) + "\u00A0V";
+    // A class as sold, with what its mean current comes to behind a capacitor.
+    values[words::bridge] =
+        p.bridge ? fmt::format("da {:g}\u00A0A ({:g}\u00A0A col condensatore{}), {:g}\u00A0V, IFSM\u00A0{:g}\u00A0A",
+                               p.bridge->rated_amperes,
+                               p.bridge->rated_amperes * (1 - supply::bridge_capacitive_derating),
+                               p.bridge->on_heat_sink ? words::on_heat_sink : "", p.bridge->reverse_volts,
+                               p.bridge->surge_amperes)
+                 : std::string(words::no_bridge);
     // Beside the Veff the result field shows, as it shows it, less its sign's blank.
     values[words::transformer] = at_least(p.transformer_volts) + "\u00A0Veff a pieno carico (Veff calcolata: " +
                                  result.secondary_text.substr(1) + ")";

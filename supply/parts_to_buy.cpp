@@ -23,6 +23,28 @@ constexpr std::array<double, 12> e12{1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7
 // 2V, 2G, 2W, 2H, 2J).
 constexpr std::array<double, 17> rated_volts{6.3, 10,  16,  25,  35,  50,  63,  80, 100,
                                              160, 200, 250, 350, 400, 450, 500, 630};
+
+// The common bridge classes, with the lowest surge rating found on a sheet
+// of each (docs/accuracy.md gives each with its source): MB..S, rated
+// 0.5 A on an epoxy board (0.8 A only on an aluminium one); KBP206-210;
+// from 3 A up, rated only on a heat sink or a metal chassis (GBU6 parts give
+// 3 A in free air), KBPC3005-310, GBU610, GBU808 (KBU810 takes 300 A),
+// KBPC10, 15, 25 and 35. IFSM is one half sine of 8.3 ms.
+constexpr std::array<Bridge_rectifier, 9> bridge_classes{{
+    {0.5, false, 30, 0},
+    {2, false, 60, 0},
+    {3, true, 50, 0},
+    {6, true, 175, 0},
+    {8, true, 200, 0},
+    {10, true, 200, 0},
+    {15, true, 300, 0},
+    {25, true, 300, 0},
+    {35, true, 400, 0},
+}};
+// Each class comes in these reverse voltages (the KBPC3005-310 sheet's
+// VRRM, as the other families').
+constexpr std::array<double, 7> bridge_reverse_volts{50, 100, 200, 400, 600, 800, 1000};
+
 // A solve of the supply's circuit that did not settle ends the answer.
 struct Unsettled {};
 // A regulator's load that drains the capacitor below zero before the next
@@ -326,6 +348,21 @@ double rated_volts_at_least(double volts)
     return 0;
 }
 
+std::optional<Bridge_rectifier> bridge_at_least(double mean_amperes, double surge_amperes, double reverse_volts)
+{
+    const auto volts = std::find_if(bridge_reverse_volts.begin(), bridge_reverse_volts.end(),
+                                    [&](double rating) { return reverse_volts <= rating; });
+    if (volts == bridge_reverse_volts.end())
+        return {};
+    for (Bridge_rectifier bridge : bridge_classes)
+        if (mean_amperes <= bridge.rated_amperes * (1 - bridge_capacitive_derating) &&
+            surge_amperes <= bridge.surge_amperes) {
+            bridge.reverse_volts = *volts;
+            return bridge;
+        }
+    return {};
+}
+
 Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &result)
 {
     const double volts = inputs.dc_voltage;
@@ -403,6 +440,9 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         for (double *amperes_to_buy : {&parts.diode_mean_amperes, &parts.diode_peak_amperes,
                                        &parts.diode_surge_amperes, &parts.capacitor_ripple_amperes})
             *amperes_to_buy *= 1 + solver_agreement.amperes;
+        // The bridge's output carries both of a pair's mean currents.
+        parts.bridge =
+            bridge_at_least(2 * parts.diode_mean_amperes, parts.diode_surge_amperes, parts.diode_reverse_volts);
         parts.transformer_volts = bought.rated_volts * (1 + solver_agreement.volts);
         parts.transformer_amperes = secondary_amperes * (1 + solver_agreement.amperes);
         parts.transformer_va = parts.transformer_volts * parts.transformer_amperes;

@@ -67,6 +67,26 @@ struct Solver_agreement {
 };
 inline constexpr Solver_agreement solver_agreement{0.02, 0.005, 0.03};
 
+// A bridge rectifier of a common class: the mean output current its sheet
+// rates for a resistive load, whether only on the heat sink or the metal
+// chassis the sheet names, its surge rating (one half sine, IFSM) and its
+// reverse voltage.
+struct Bridge_rectifier {
+    double rated_amperes = 0;
+    bool on_heat_sink = false;
+    double surge_amperes = 0;
+    double reverse_volts = 0;
+};
+
+// Bridge rectifiers' sheets rate the mean current for a resistive load and
+// ask for this much less behind a capacitor.
+inline constexpr double bridge_capacitive_derating = 0.20;
+
+// The smallest common bridge whose derated mean current carries
+// `mean_amperes`, whose IFSM takes `surge_amperes` and whose reverse voltage
+// takes `reverse_volts`; none beyond the largest.
+std::optional<Bridge_rectifier> bridge_at_least(double mean_amperes, double surge_amperes, double reverse_volts);
+
 struct Parts_to_buy {
     // The capacitor for the resistive load: the nominal value from which
     // -20 % is still the capacitance shown, the next value of the E12 series,
@@ -91,6 +111,8 @@ struct Parts_to_buy {
     double diode_peak_amperes = 0;    // repetitive
     double diode_surge_amperes = 0;   // at switch-on into the empty capacitor
     double diode_reverse_volts = 0;
+    // The same four diodes bought as one bridge, where a common one does.
+    std::optional<Bridge_rectifier> bridge;
     // The transformer to buy: RMS volts at its rated load, RMS amperes, VA.
     double transformer_volts = 0;
     double transformer_amperes = 0;

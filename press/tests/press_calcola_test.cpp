@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "press_calcola.h"
 
+#include "buying_panel_design.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -97,7 +100,7 @@ TEST(PressCalcola, FillsWhatToBuyOnSuccessAndEmptiesItOnFailure)
 {
     const Calcola_outcome sized = press("12", "1", "10");
     EXPECT_EQ(sized.buying.inputs, "Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:");
-    ASSERT_EQ(sized.buying.rows.size(), 13u);
+    ASSERT_EQ(sized.buying.rows.size(), design::buying_panel::row_count);
     EXPECT_EQ(sized.buying.rows[0].first, "Condensatore");
     EXPECT_EQ(sized.buying.rows[0].second, "10000\u00A0uF (E12), almeno 8468\u00A0uF nominali (-20\u00A0%)");
     EXPECT_TRUE(sized.buying.notice.empty());
@@ -106,11 +109,38 @@ TEST(PressCalcola, FillsWhatToBuyOnSuccessAndEmptiesItOnFailure)
     const Calcola_outcome with_point = press("12", "1", "10", true, ".");
     EXPECT_EQ(with_point.buying.rows, sized.buying.rows);
 
-    EXPECT_EQ(sized.buying.rows[8].second, "10.8\u00A0Veff a pieno carico (Veff calcolata: 9.52)");
+    EXPECT_EQ(sized.buying.rows[design::buying_panel::transformer].second,
+              "10.8\u00A0Veff a pieno carico (Veff calcolata: 9.52)");
     EXPECT_TRUE(press("12", "x", "10").buying.empty());
     const Calcola_outcome too_much = press("12", "7", "10");
     EXPECT_TRUE(too_much.buying.rows.empty());
     EXPECT_EQ(too_much.buying.notice, "Nessun consiglio: oltre 6 A i modelli dei diodi non valgono.");
+}
+
+// The bridge is the smallest common class for the diodes' figures: 1.2 A
+// on the mean through a 2 A bridge derated to 1.6 A, and a 38 A surge; at
+// 24 V 2 A the 187 A surge, not the current, asks for the 8 A class, at
+// 300 V 1 A the 314 A surge for the 35 A one; a 500 VA supply's 900 A surge
+// is beyond every common one.
+TEST(PressCalcola, NamesTheBridgeToBuyOrSaysNoneIsCommon)
+{
+    const struct {
+        const char *volts, *amperes;
+        std::string_view bridge;
+    } supplies[] = {
+        {"12", "1", "da 2\u00A0A (1.6\u00A0A col condensatore), 50\u00A0V, IFSM\u00A060\u00A0A"},
+        {"5", "0,1", "da 0.5\u00A0A (0.4\u00A0A col condensatore), 50\u00A0V, IFSM\u00A030\u00A0A"},
+        {"24", "2", "da 8\u00A0A (6.4\u00A0A col condensatore e dissipatore), 50\u00A0V, IFSM\u00A0200\u00A0A"},
+        {"300", "1", "da 35\u00A0A (28\u00A0A col condensatore e dissipatore), 400\u00A0V, IFSM\u00A0400\u00A0A"},
+        {"110", "3", design::buying_panel::no_bridge},
+    };
+    for (const auto &s : supplies) {
+        const Calcola_outcome outcome = press(s.volts, s.amperes, "10");
+        ASSERT_EQ(outcome.buying.rows.size(), design::buying_panel::row_count) << s.volts << " V " << s.amperes;
+        EXPECT_EQ(outcome.buying.rows[design::buying_panel::bridge].first, "Ponte raddrizzatore");
+        EXPECT_EQ(outcome.buying.rows[design::buying_panel::bridge].second, s.bridge)
+            << s.volts << " V " << s.amperes << " A";
+    }
 }
 
 // An E12 value, a hair above its round number in binary, reads as the

@@ -54,6 +54,37 @@ TEST(PartsToBuy, RoundsUpToTheE12SeriesAndTheStandardRatedVoltages)
         EXPECT_EQ(supply::rated_volts_at_least(v.working), v.rated) << v.working;
 }
 
+// The smallest class whose mean current, 20 % less behind a capacitor, whose
+// IFSM and whose reverse voltage all hold; the 3 A class takes less surge
+// than the 2 A one, and a surge it cannot take goes to the 6 A class.
+TEST(PartsToBuy, TakesTheSmallestCommonBridgeThatHoldsAllThreeFigures)
+{
+    const struct {
+        double mean, surge, reverse;
+        std::optional<supply::Bridge_rectifier> bridge;
+    } cases[] = {
+        {0.4, 30, 50, supply::Bridge_rectifier{0.5, false, 30, 50}},
+        {0.41, 10, 24, supply::Bridge_rectifier{2, false, 60, 50}},
+        {0.1, 31, 50.1, supply::Bridge_rectifier{2, false, 60, 100}},
+        {1.7, 45, 101, supply::Bridge_rectifier{3, true, 50, 200}},
+        {1.7, 55, 51, supply::Bridge_rectifier{6, true, 175, 100}},
+        {28, 400, 1000, supply::Bridge_rectifier{35, true, 400, 1000}},
+        {28.1, 10, 50, std::nullopt},
+        {1, 401, 50, std::nullopt},
+        {1, 10, 1001, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::optional<supply::Bridge_rectifier> bridge = supply::bridge_at_least(c.mean, c.surge, c.reverse);
+        ASSERT_EQ(bridge.has_value(), c.bridge.has_value()) << c.mean << " A " << c.surge << " A " << c.reverse;
+        if (!bridge)
+            continue;
+        EXPECT_EQ(bridge->rated_amperes, c.bridge->rated_amperes) << c.mean << " A " << c.surge << " A";
+        EXPECT_EQ(bridge->on_heat_sink, c.bridge->on_heat_sink) << c.mean << " A " << c.surge << " A";
+        EXPECT_EQ(bridge->surge_amperes, c.bridge->surge_amperes) << c.mean << " A " << c.surge << " A";
+        EXPECT_EQ(bridge->reverse_volts, c.bridge->reverse_volts) << c.reverse << " V";
+    }
+}
+
 TEST(PartsToBuy, RefusesWhereTheModelsStopMeaningAnything)
 {
     const struct {
