@@ -74,6 +74,41 @@ inline constexpr std::string_view no_regulator_capacitor =
     "nessuno basta: il trasformatore non d\u00E0 al regolatore la sua corrente a rete -";
 inline constexpr std::string_view no_regulator_voltage = "si annulla a rete -";
 
+// The user's own transformer: the fields that give it, beside the panel,
+// under their heading; what the panel then says of it; and what it says of
+// a field it cannot take, naming the field, before it answers for the
+// transformer it finds itself.
+inline constexpr std::string_view own_heading = "Il tuo trasformatore (facoltativo)";
+inline constexpr std::array<std::string_view, 3> own_fields{
+    "Veff a pieno carico",
+    "VA",
+    "Veff a vuoto",
+};
+// What each field takes: mains transformers, from the smallest sold for
+// printed circuits to a workshop's; the voltage without load at most three
+// times that at full load (the smallest lose about half theirs).
+struct Own_range {
+    double lowest, highest;
+};
+inline constexpr std::array<Own_range, 3> own_ranges{{{1, 700}, {0.1, 10000}, {1, 2100}}};
+inline constexpr double own_most_no_load_ratio = 3;
+inline constexpr std::string_view own_inputs = ", con il tuo trasformatore:";
+inline constexpr std::string_view own_transformer = "il tuo: ";
+inline constexpr std::string_view own_enough = "basta";
+inline constexpr std::string_view own_not_enough = "non basta, ne serve uno da almeno ";
+inline constexpr std::string_view own_known_regulation = "dalla tensione a vuoto";
+inline constexpr std::string_view own_asked = "chiesti ";
+inline constexpr std::string_view own_short_crest = "a rete -";
+inline constexpr std::string_view own_problem = "Il tuo trasformatore: ";
+inline constexpr std::string_view own_not_a_number = " non \u00E8 un numero";
+inline constexpr std::string_view own_missing = "manca il campo ";
+inline constexpr std::string_view own_not_positive = " deve essere maggiore di zero";
+inline constexpr std::string_view own_out_of_range = " va da ";
+inline constexpr std::string_view own_no_load_not_above = "la tensione a vuoto deve superare quella a pieno carico";
+inline constexpr std::string_view own_no_load_too_high =
+    "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico";
+inline constexpr std::string_view own_answer_found = "; la risposta \u00E8 per il trasformatore trovato.";
+
 // Said of a bridge's current where its sheet rates it only on a heat sink.
 inline constexpr std::string_view on_heat_sink = " e dissipatore";
 // The bridge's row where no common bridge takes the diodes' figures, with

@@ -56,9 +56,10 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
 {
     namespace words = design::buying_panel;
     Buying_panel panel;
-    panel.inputs = fmt::format("Per {:g}\u00A0V, {:g}\u00A0A, {:g}\u00A0% di ondulazione, {}\u00A0Hz:",
+    panel.inputs = fmt::format("Per {:g}\u00A0V, {:g}\u00A0A, {:g}\u00A0% di ondulazione, {}\u00A0Hz",
                                inputs.dc_voltage, inputs.load_current, inputs.ripple_percent,
                                inputs.frequency == Mains_frequency::hz_50 ? 50 : 60);
+    panel.inputs += outcome.parts && outcome.parts->own ? words::own_inputs : ":";
     static_assert(words::no_advice.size() == static_cast<std::size_t>(supply::Parts_failure::not_converged) + 1,
                   "one notice for each failure, in its order");
     if (!outcome.parts) {
@@ -96,18 +97,48 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                                p.bridge->surge_amperes)
                  : std::string(words::no_bridge);
     // Beside the Veff the result field shows, as it shows it, less its sign's blank.
-    values[words::transformer] = at_least(p.transformer_volts) + "\u00A0Veff a pieno carico (Veff calcolata: " +
-                                 result.secondary_text.substr(1) + ")";
-    values[words::transformer_current] =
-        at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
-    // At this load the larger transformer loses about half what it does at
-    // its own rated load: the stiffest the supply may see.
-    values[words::regulation] = regulation_percent(p.regulation.assumed) + " (da " +
-                                regulation_percent(p.regulation.larger / 2) + " a " +
-                                regulation_percent(p.regulation.highest) + "), rete \u00B1" +
-                                percent(supply::mains_tolerance);
-    const auto load_volts = [](double lowest, double mean) {
-        return "minima " + three_digits(lowest, Rounding::down) + "\u00A0V, media " + three_digits(mean) + "\u00A0V";
+    const std::string computed = " (Veff calcolata: " + result.secondary_text.substr(1) + ")";
+    const std::string mains = percent(supply::mains_tolerance);
+    if (p.own) {
+        // Where even its stiffest crest at the lowest mains stays below the
+        // voltage typed, the load can never reach it.
+        const double lowest_crest = p.larger.open_circuit_crest(1 - supply::mains_tolerance);
+        values[words::transformer] =
+            std::string(words::own_transformer) + fmt::format("{:g}\u00A0Veff a pieno carico, {:g}\u00A0VA",
+                                                              p.own->rated_volts, p.own->volt_amperes) +
+            computed +
+            (lowest_crest < inputs.dc_voltage ? "; " + std::string(words::own_short_crest) + mains + " d\u00E0 " +
+                                                    three_digits(lowest_crest) + "\u00A0V di cresta a vuoto"
+                                              : std::string());
+        const bool enough = p.transformer_amperes <= p.own->rated_amperes();
+        values[words::transformer_current] =
+            at_least(p.transformer_amperes) + "\u00A0A eff. su " + three_digits(p.own->rated_amperes()) +
+            " nominali: " +
+            (enough ? std::string(words::own_enough)
+                    : std::string(words::own_not_enough) +
+                          at_least(p.transformer_amperes * p.own->rated_volts) + "\u00A0VA");
+        values[words::regulation] =
+            p.own->no_load_volts
+                ? regulation_percent(p.regulation.assumed) + " (" + std::string(words::own_known_regulation) + ")"
+                : regulation_percent(p.regulation.assumed) + " (da " + regulation_percent(p.regulation.lowest) +
+                      " a " + regulation_percent(p.regulation.highest) + ")";
+    } else {
+        values[words::transformer] = at_least(p.transformer_volts) + "\u00A0Veff a pieno carico" + computed;
+        values[words::transformer_current] =
+            at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
+        // At this load the larger transformer loses about half what it does at
+        // its own rated load: the stiffest the supply may see.
+        values[words::regulation] = regulation_percent(p.regulation.assumed) + " (da " +
+                                    regulation_percent(p.regulation.larger / 2) + " a " +
+                                    regulation_percent(p.regulation.highest) + ")";
+    }
+    values[words::regulation] += ", rete \u00B1" + mains;
+    // Behind the user's own transformer, beside the voltage typed.
+    const std::string asked =
+        p.own ? fmt::format(" ({}{:g}\u00A0V)", words::own_asked, inputs.dc_voltage) : std::string();
+    const auto load_volts = [&](double lowest, double mean) {
+        return "minima " + three_digits(lowest, Rounding::down) + "\u00A0V, media " + three_digits(mean) +
+               "\u00A0V" + asked;
     };
     values[words::resistor_load] = load_volts(p.resistor_min_volts, p.resistor_mean_volts);
     values[words::regulator_load] = p.regulator_out_of_reach

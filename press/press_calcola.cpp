@@ -3,6 +3,63 @@
 
 #include "number_text.h"
 
+#include "buying_panel_design.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+// A field's text as the panel quotes it: its first 24 characters at most.
+std::string shortened(std::string_view utf8)
+{
+    constexpr int most = 24;
+    std::size_t end = 0;
+    for (int characters = 0; end < utf8.size() && characters < most; ++characters)
+        do
+            ++end;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80);
+    return std::string(utf8.substr(0, end)) + (end < utf8.size() ? "\u2026" : "");
+}
+
+} // namespace
+
+Own_transformer_reading read_own_transformer(const std::array<std::string_view, 3> &texts,
+                                             std::string_view decimal_separator)
+{
+    namespace words = design::buying_panel;
+    const auto blank = [](std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; };
+    if (blank(texts[0]) && blank(texts[1]) && blank(texts[2]))
+        return {};
+    const auto problem = [](std::string_view what) {
+        return Own_transformer_reading{{}, std::string(words::own_problem) + std::string(what) +
+                                               std::string(words::own_answer_found)};
+    };
+    std::array<std::optional<double>, 3> values;
+    for (std::size_t field = 0; field < texts.size(); ++field) {
+        const std::string name(words::own_fields[field]);
+        if (blank(texts[field])) {
+            if (field < 2)  // the voltage without load may be left out
+                return problem(std::string(words::own_missing) + name);
+            continue;
+        }
+        try {
+            values[field] = read_number(texts[field], decimal_separator);
+        } catch (const Run_time_error &) {
+            return problem(name + " \u00AB" + shortened(texts[field]) + "\u00BB" + std::string(words::own_not_a_number));
+        }
+        if (!(*values[field] > 0))
+            return problem(name + std::string(words::own_not_positive));
+        const auto [lowest, highest] = words::own_ranges[field];
+        if (*values[field] < lowest || *values[field] > highest)
+            return problem(fmt::format("{}{}{:g} a {:g}", name, words::own_out_of_range, lowest, highest));
+    }
+    if (values[2] && !(*values[2] > *values[0]))
+        return problem(words::own_no_load_not_above);
+    if (values[2] && *values[2] > words::own_most_no_load_ratio * *values[0])
+        return problem(words::own_no_load_too_high);
+    return {supply::Own_transformer{*values[0], *values[1], values[2]}, {}};
+}
+
 Calcola_outcome press_calcola(const Calcola_press &press)
 {
     Calcola_outcome outcome;
@@ -24,7 +81,12 @@ Calcola_outcome press_calcola(const Calcola_press &press)
         const auto waveform = waveform_segments(outcome.result->load_resistance, outcome.result->capacitance,
                                                 inputs.dc_voltage, inputs.frequency);
         outcome.segments.insert(outcome.segments.end(), waveform.begin(), waveform.end());
-        outcome.buying = buying_panel(inputs, *outcome.result, supply::parts_to_buy(inputs, *outcome.result));
+        const Own_transformer_reading own = read_own_transformer(press.own_transformer_texts, press.decimal_separator);
+        outcome.buying =
+            buying_panel(inputs, *outcome.result, supply::parts_to_buy(inputs, *outcome.result, own.transformer));
+        // Where the panel has figures, for the transformer found instead.
+        if (!own.problem.empty() && !outcome.buying.rows.empty())
+            outcome.buying.notice = own.problem;
     } catch (const Run_time_error &error) {
         outcome.result.reset();
         outcome.buying = {};

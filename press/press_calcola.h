@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Calcola_press {
     std::array<std::string_view, 3> input_texts;  // Text1 0, 1, 2: voltage, current, ripple
     bool option1_selected = true;                 // 50 Hz; anything else is 60 Hz
     std::string_view decimal_separator;           // the user's
+    // The user's own transformer, beside "Cosa comprare": Veff at full
+    // load, VA, Veff without load; all blank where none is given.
+    std::array<std::string_view, 3> own_transformer_texts{};
 };
 
 // Where and why a press stopped.
@@ -44,6 +48,16 @@ struct Calcola_outcome {
     std::optional<Calcola_failure> failure;
     Buying_panel buying;  // empty after a failure
 };
+
+// The user's own transformer from its three fields: none where all are
+// blank; otherwise the transformer, or, for the first field it cannot take,
+// what the panel says of it. Its fields never stop the design's press.
+struct Own_transformer_reading {
+    std::optional<supply::Own_transformer> transformer;
+    std::string problem;
+};
+Own_transformer_reading read_own_transformer(const std::array<std::string_view, 3> &texts,
+                                             std::string_view decimal_separator);
 
 // Draws the axes, reads the voltage, current and ripple fields in that
 // order, sizes the filter, and generates the diagram; stops at the first

@@ -363,7 +363,8 @@ std::optional<Bridge_rectifier> bridge_at_least(double mean_amperes, double surg
     return {};
 }
 
-Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &result)
+Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &result,
+                           const std::optional<Own_transformer> &own)
 {
     const double volts = inputs.dc_voltage;
     const double amperes = inputs.load_current;
@@ -385,16 +386,27 @@ Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &res
         parts.capacitor_nominal_farads = result.capacitance / (1 - capacitor_tolerance);
         parts.capacitor_e12_farads = e12_at_least(parts.capacitor_nominal_farads);
 
-        // The first guess loses 2 V in the diodes and draws 1.8 times the
-        // load's current, as transformer makers' sizing rules have it, at 10 %.
-        parts.bought = transformer_for(supply, volts, parts.capacitor_e12_farads,
-                                       {(volts + 2) / sqrt2 / 1.1, 1.8 * amperes, 0.1});
+        if (own) {
+            parts.own = own;
+            if (own->no_load_volts) {
+                const double known = *own->no_load_volts / own->rated_volts - 1;
+                parts.regulation = {known, known, known, known};
+            } else {
+                parts.regulation = regulation_band(own->volt_amperes);
+            }
+            parts.bought = {own->rated_volts, own->rated_amperes(), parts.regulation.assumed};
+            parts.larger = {own->rated_volts, own->rated_amperes(), parts.regulation.lowest};
+        } else {
+            // The first guess loses 2 V in the diodes and draws 1.8 times the
+            // load's current, as transformer makers' sizing rules have it, at 10 %.
+            parts.bought = transformer_for(supply, volts, parts.capacitor_e12_farads,
+                                           {(volts + 2) / sqrt2 / 1.1, 1.8 * amperes, 0.1});
+            parts.regulation = regulation_band(parts.bought.volt_amperes());
+            // The larger one gives the voltage bought at twice the current.
+            parts.larger = {parts.bought.rated_volts, 2 * parts.bought.rated_amperes, parts.regulation.larger};
+        }
         const Transformer &bought = parts.bought;
-        parts.regulation = regulation_band(bought.volt_amperes());
-        // Every transformer gives the voltage bought at its rated load; the
-        // larger one twice the current.
         parts.softest = {bought.rated_volts, bought.rated_amperes, parts.regulation.highest};
-        parts.larger = {bought.rated_volts, 2 * bought.rated_amperes, parts.regulation.larger};
         const Transformer &softest = parts.softest, &larger = parts.larger;
 
         try {

@@ -87,6 +87,17 @@ inline constexpr double bridge_capacitive_derating = 0.20;
 // takes `reverse_volts`; none beyond the largest.
 std::optional<Bridge_rectifier> bridge_at_least(double mean_amperes, double surge_amperes, double reverse_volts);
 
+// A transformer the user has or found, as transformers are sold: its
+// secondary's RMS volts at full load and its VA, and, where known (measured,
+// or from its datasheet), its secondary's voltage without load.
+struct Own_transformer {
+    double rated_volts = 0;
+    double volt_amperes = 0;
+    std::optional<double> no_load_volts;  // above rated_volts
+
+    double rated_amperes() const { return volt_amperes / rated_volts; }
+};
+
 struct Parts_to_buy {
     // The capacitor for the resistive load: the nominal value from which
     // -20 % is still the capacitance shown, the next value of the E12 series,
@@ -119,6 +130,11 @@ struct Parts_to_buy {
     double transformer_va = 0;
     // The transformers solved behind, as found: the one bought, the softest
     // of its size, and the stiffest of twice its size; and its size's band.
+    // Behind the user's own transformer: that one, as it regulates where its
+    // no-load voltage is known, otherwise as the middle, the softest and the
+    // stiffest of its size do (in `larger`, which is then of its own size);
+    // the band is then its own, of a single regulation where it is known.
+    std::optional<Own_transformer> own;
     Transformer bought;
     Transformer softest;
     Transformer larger;
@@ -145,7 +161,10 @@ struct Parts_outcome {
     std::optional<Parts_failure> failure;  // exactly one of the two is set
 };
 
-Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &result);
+// Behind the transformer it finds for the typed voltage, or behind the
+// user's own where one is given.
+Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &result,
+                           const std::optional<Own_transformer> &own = {});
 
 // The smallest value of the E12 series (IEC 60063) at or above `value`.
 double e12_at_least(double value);

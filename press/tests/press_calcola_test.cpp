@@ -143,6 +143,78 @@ TEST(PressCalcola, NamesTheBridgeToBuyOrSaysNoneIsCommon)
     }
 }
 
+Calcola_outcome press_with_own(std::string_view volts, std::string_view va, std::string_view no_load = "")
+{
+    return press_calcola({{"12", "1", "10"}, true, ",", {volts, va, no_load}});
+}
+
+// Behind the user's own transformer the panel says so, compares the load's
+// voltages with the one typed and says plainly whether its current is enough;
+// a field it cannot take is named, and the panel answers as without it.
+TEST(PressCalcola, AnswersForTheUsersOwnTransformer)
+{
+    namespace words = design::buying_panel;
+    const Calcola_outcome found = press("12", "1", "10");
+    const struct {
+        std::string_view volts, va, no_load;
+        std::string_view current;  // the start of the current's row
+    } given[] = {
+        {"12", "30", "", "2.41\u00A0A eff. su 2.50 nominali: basta"},
+        {"12", "30", "14,1", "2.29\u00A0A eff. su 2.50 nominali: basta"},
+        {"9", "10", "", "1.58\u00A0A eff. su 1.11 nominali: non basta, ne serve uno da almeno 14.2\u00A0VA"},
+        {" 12 ", "30", " ", "2.41\u00A0A eff. su 2.50 nominali: basta"},
+    };
+    for (const auto &g : given) {
+        const Calcola_outcome own = press_with_own(g.volts, g.va, g.no_load);
+        ASSERT_EQ(own.buying.rows.size(), words::row_count) << g.volts << " " << g.va;
+        EXPECT_TRUE(own.buying.notice.empty()) << own.buying.notice;
+        EXPECT_EQ(own.buying.inputs, "Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz, con il tuo trasformatore:");
+        EXPECT_EQ(own.buying.rows[words::transformer_current].second, g.current) << g.volts << " " << g.va;
+        EXPECT_EQ(own.buying.rows[words::transformer].second.substr(0, words::own_transformer.size()),
+                  words::own_transformer);
+        EXPECT_NE(own.buying.rows[words::resistor_load].second.find("(chiesti 12\u00A0V)"), std::string::npos);
+        // The design's own results stand whatever the panel answers for.
+        EXPECT_EQ(own.result->capacitance_text, found.result->capacitance_text);
+    }
+    EXPECT_EQ(press_with_own("12", "30", "14,1").buying.rows[words::regulation].second,
+              "18\u00A0% (dalla tensione a vuoto), rete \u00B110\u00A0%");
+    // A transformer whose crest at the lowest mains is below the voltage typed.
+    EXPECT_NE(press_with_own("6", "10", "7").buying.rows[words::transformer].second.find(
+                  "; a rete -10\u00A0% d\u00E0 8.91\u00A0V di cresta a vuoto"),
+              std::string::npos);
+
+    const std::string found_instead = "; la risposta \u00E8 per il trasformatore trovato.";
+    const struct {
+        std::string_view volts, va, no_load, problem;
+    } wrong[] = {
+        {"12", "", "", "manca il campo VA"},
+        {"", "30", "14", "manca il campo Veff a pieno carico"},
+        {"12", "abc", "", "VA \u00ABabc\u00BB non \u00E8 un numero"},
+        {"12", "30.5", "", "VA \u00AB30.5\u00BB non \u00E8 un numero"},
+        {"12", "1e999", "", "VA \u00AB1e999\u00BB non \u00E8 un numero"},
+        {"12", "0", "", "VA deve essere maggiore di zero"},
+        {"-12", "30", "", "Veff a pieno carico deve essere maggiore di zero"},
+        {"0,5", "30", "", "Veff a pieno carico va da 1 a 700"},
+        {"12", "20000", "", "VA va da 0.1 a 10000"},
+        {"12", "30", "2200", "Veff a vuoto va da 1 a 2100"},
+        {"12", "30", "36,1", "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico"},
+        {"12", "30", "11", "la tensione a vuoto deve superare quella a pieno carico"},
+        {"12", "30", "12", "la tensione a vuoto deve superare quella a pieno carico"},
+        {"12", "30", "\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8",
+         "Veff a vuoto \u00AB\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u2026\u00BB non \u00E8 un numero"},
+    };
+    for (const auto &w : wrong) {
+        const Calcola_outcome outcome = press_with_own(w.volts, w.va, w.no_load);
+        EXPECT_EQ(outcome.buying.notice, "Il tuo trasformatore: " + std::string(w.problem) + found_instead);
+        EXPECT_EQ(outcome.buying.rows, found.buying.rows) << w.problem;
+        EXPECT_EQ(outcome.buying.inputs, found.buying.inputs) << w.problem;
+    }
+    // All blank: the panel as without the fields; a design that fails shows no panel.
+    EXPECT_EQ(press_with_own(" ", "", "\t").buying.rows, found.buying.rows);
+    EXPECT_TRUE(press_with_own(" ", "", "").buying.notice.empty());
+    EXPECT_TRUE(press_calcola({{"12", "x", "10"}, true, ",", {"12", "abc", ""}}).buying.empty());
+}
+
 // An E12 value, a hair above its round number in binary, reads as the
 // series' number; the nominal value beside it, a least to buy, rounds up.
 TEST(PressCalcola, ShowsTheSeriesValuesAsTheSeriesNumbers)

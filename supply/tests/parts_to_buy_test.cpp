@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -82,6 +83,44 @@ TEST(PartsToBuy, TakesTheSmallestCommonBridgeThatHoldsAllThreeFigures)
         EXPECT_EQ(bridge->on_heat_sink, c.bridge->on_heat_sink) << c.mean << " A " << c.surge << " A";
         EXPECT_EQ(bridge->surge_amperes, c.bridge->surge_amperes) << c.mean << " A " << c.surge << " A";
         EXPECT_EQ(bridge->reverse_volts, c.bridge->reverse_volts) << c.reverse << " V";
+    }
+}
+
+// Given the very transformer it finds, it answers as for that one where the
+// larger transformer plays no part (what the load gets as bought, the
+// voltages unloaded); given one whose no-load voltage is known, at that
+// voltage's crest, within the mains' 10 %; and a larger one of the same
+// voltage gives the load more.
+TEST(PartsToBuy, AnswersBehindTheUsersOwnTransformer)
+{
+    for (const auto &[volts, amperes, ripple] :
+         {std::tuple{12.0, 1.0, 10.0}, std::tuple{5.0, 0.1, 5.0}, std::tuple{48.0, 3.0, 20.0}}) {
+        const Filter_inputs inputs{volts, amperes, ripple, Mains_frequency::hz_50};
+        const Filter_result result = compute_filter(inputs, ".");
+        const supply::Parts_to_buy found = *supply::parts_to_buy(inputs, result).parts;
+        const supply::Own_transformer same{found.bought.rated_volts, found.bought.volt_amperes(), {}};
+        const supply::Parts_to_buy own = *supply::parts_to_buy(inputs, result, same).parts;
+        EXPECT_TRUE(own.own);
+        EXPECT_NEAR(own.resistor_mean_volts, found.resistor_mean_volts, 1e-6 * volts) << volts;
+        EXPECT_NEAR(own.capacitor_working_volts, found.capacitor_working_volts, 1e-9 * volts) << volts;
+        EXPECT_EQ(own.regulation.assumed, found.regulation.assumed);
+        // Its stiffest end is its own size's, no larger one's: less peak.
+        EXPECT_LE(own.diode_peak_amperes, found.diode_peak_amperes) << volts;
+
+        const double no_load = 1.15 * found.bought.rated_volts;
+        const supply::Parts_to_buy known =
+            *supply::parts_to_buy(inputs, result, supply::Own_transformer{same.rated_volts, same.volt_amperes, no_load})
+                 .parts;
+        EXPECT_NEAR(known.regulation.lowest, 0.15, 1e-12);
+        EXPECT_EQ(known.regulation.highest, known.regulation.lowest);
+        EXPECT_NEAR(known.capacitor_working_volts,
+                    no_load * std::sqrt(2.0) * (1 + supply::mains_tolerance) * (1 + supply::solver_agreement.volts),
+                    1e-9 * volts);
+
+        const supply::Own_transformer twice{same.rated_volts, 2 * same.volt_amperes, {}};
+        const supply::Parts_to_buy larger = *supply::parts_to_buy(inputs, result, twice).parts;
+        EXPECT_GT(larger.resistor_min_volts, own.resistor_min_volts) << volts;
+        EXPECT_LT(larger.transformer_amperes, twice.rated_amperes());
     }
 }
 
