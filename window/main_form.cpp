@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -285,13 +286,16 @@ Main_form::Main_form(QWidget *parent)
 
     buying_panel = new Buying_panel_view(surface);
     buying_panel->setFont(desktop_font(design::buying_panel::font));
-    QWidget::setTabOrder(made[design::index_of(*design::tab_order.back())], buying_panel);
+    last_design_stop = made[design::index_of(*design::tab_order.back())];
+    QWidget::setTabOrder(last_design_stop, buying_panel);
     // Placed as it is filled: below the size of the design and the panel
     // the window scrolls.
     show_buying({});
 
     // The icon waits until the first frame is on the screen.
     connect(surface, &Drawing_surface::first_frame_painted, this, &Main_form::take_icon, Qt::QueuedConnection);
+    connect(surface, &Drawing_surface::first_frame_painted, this, &Main_form::make_own_transformer_fields,
+            Qt::QueuedConnection);
 
     // Whatever takes the focus is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -308,8 +312,15 @@ void Main_form::calculate()
     const std::array<std::string, 3> input_texts{Text1[voltage]->text().toStdString(),
                                                  Text1[current]->text().toStdString(),
                                                  Text1[ripple]->text().toStdString()};
+    std::array<std::string, 3> own_texts;
+    for (std::size_t field = 0; field < own_texts.size(); ++field)
+        if (own_transformer_fields[field])
+            own_texts[field] = own_transformer_fields[field]->text().toStdString();
     const Calcola_outcome outcome =
-        press_calcola({{input_texts[0], input_texts[1], input_texts[2]}, Option1->isChecked(), decimal_separator});
+        press_calcola({{input_texts[0], input_texts[1], input_texts[2]},
+                       Option1->isChecked(),
+                       decimal_separator,
+                       {own_texts[0], own_texts[1], own_texts[2]}});
     // Nothing is repainted before the press returns: texts and drawing
     // appear together, and the axes stand behind a failure's report.
     if (outcome.result) {
@@ -339,9 +350,16 @@ void Main_form::place_buying_panel()
     constexpr int gap = design::buying_panel::gap;
     // The text as it laid itself out, within the room kept for the focus ring.
     constexpr int margin = Buying_panel_view::margin;
-    const QSize panel = buying_panel->size().shrunkBy({margin, margin, margin, margin});
+    QSize panel = buying_panel->size().shrunkBy({margin, margin, margin, margin});
     const bool beside = width() >= design_size.width + 2 * gap + panel.width();
-    const QPoint text_place = beside ? QPoint(design_size.width + gap, gap) : QPoint(gap, design_size.height + gap);
+    QPoint text_place = beside ? QPoint(design_size.width + gap, gap) : QPoint(gap, design_size.height + gap);
+    // The user's transformer's fields above the panel, once they are made.
+    if (own_transformer) {
+        own_transformer->move(text_place);
+        const int above = own_transformer->height() + gap;
+        text_place.ry() += above;
+        panel.rheight() += above;
+    }
     buying_panel->move(text_place - QPoint(margin, margin));
     if (beside)
         surface->setMinimumSize(design_size.width + 2 * gap + panel.width(),
@@ -382,6 +400,42 @@ QWidget *Main_form::make(const design::Control &control, QWidget *parent)
     }
     }
     return nullptr;
+}
+
+// The user's own transformer: a heading, and a labelled field for each of
+// its figures, in the panel's font; between the design's last stop and the
+// panel in the tab order.
+void Main_form::make_own_transformer_fields()
+{
+    namespace words = design::buying_panel;
+    own_transformer = new QWidget(surface);
+    own_transformer->setObjectName(QStringLiteral("own_transformer"));
+    own_transformer->setFont(buying_panel->font());
+    auto *grid = new QGridLayout(own_transformer);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
+    auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(text(words::own_heading).toHtmlEscaped()));
+    grid->addWidget(heading, 0, 0, 1, 3);
+    QWidget *previous = last_design_stop;
+    for (std::size_t field = 0; field < own_transformer_fields.size(); ++field) {
+        auto *label = new QLabel(text(words::own_fields[field]));
+        auto *edit = new QLineEdit;
+        edit->setObjectName(QStringLiteral("own_transformer_%1").arg(field));
+        edit->setFixedWidth(QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("0000000000")));
+        label->setBuddy(edit);
+        const int row = static_cast<int>(field) + 1;
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        QWidget::setTabOrder(previous, edit);
+        previous = own_transformer_fields[field] = edit;
+    }
+    grid->setColumnStretch(2, 1);
+    QWidget::setTabOrder(previous, buying_panel);
+    own_transformer->setFixedWidth(design::buying_panel::width);
+    own_transformer->setFixedHeight(own_transformer->sizeHint().height());
+    own_transformer->show();
+    place_buying_panel();
 }
 
 // The icon the program carries. The package installs the same pictures into

@@ -42,6 +42,7 @@ private:
     void calculate();
     void scroll_into_view(const QWidget *control);
     void take_icon();
+    void make_own_transformer_fields();
     void show_result(Field field, const std::string &text);
     void report_failure(const Calcola_failure &failure);
     void show_buying(const Buying_panel &panel);
@@ -60,6 +61,11 @@ private:
     // "Cosa comprare": reached with Tab after the design's last stop, the
     // schematic.
     Buying_panel_view *buying_panel = nullptr;
+    // The user's own transformer, above the panel and before it in the tab
+    // order: made once the first frame is painted, null until then.
+    QWidget *own_transformer = nullptr;
+    std::array<QLineEdit *, 3> own_transformer_fields{};
+    QWidget *last_design_stop = nullptr;
 
     // The user's, from the locale the environment names.
     const std::string decimal_separator;

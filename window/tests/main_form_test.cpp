@@ -146,6 +146,7 @@ private slots:
     void draws_the_axes_before_a_failure();
 
     void shows_what_to_buy_outside_the_design();
+    void answers_for_the_users_own_transformer();
     void reads_what_to_buy_as_a_table();
     void rings_what_to_buy_while_it_has_the_focus();
     void copies_what_to_buy_a_row_a_line();
@@ -420,16 +421,20 @@ void Main_form_test::draws_the_schematic_for_the_screens_pixels()
 
 void Main_form_test::moves_focus_in_tab_order()
 {
+    // The user's transformer's fields come with the first frame.
+    QTRY_VERIFY(form->findChild<QLineEdit *>(QStringLiteral("own_transformer_2")));
     QCOMPARE(QApplication::focusWidget(), field(0));
     QStringList visited;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 13; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     // The option group is one stop; labels and the frame take no focus.
-    // "Cosa comprare" comes after the design's last stop.
+    // The user's transformer and "Cosa comprare" come after the design's
+    // last stop.
     QCOMPARE(visited, (QStringList{"Text1(1)", "Text1(2)", "Command1", "Text1(3)", "Text1(4)", "Option1", "Command2",
-                                   "Picture1", "buying_panel", "Text1(0)"}));
+                                   "Picture1", "own_transformer_0", "own_transformer_1", "own_transformer_2",
+                                   "buying_panel", "Text1(0)"}));
 }
 
 void Main_form_test::keeps_the_options_one_group()
@@ -538,6 +543,53 @@ void Main_form_test::shows_what_to_buy_outside_the_design()
     fill("12", "7", "10");
     QCOMPARE(press(calcola()), QString());
     QVERIFY(panel->text().contains(QStringLiteral("Nessun consiglio: oltre 6 A")));
+}
+
+// The user's transformer's fields stand above the panel, outside the
+// design, each named by its label; given, the panel answers for that
+// transformer, and a field it cannot take is named there while the design's
+// results stand.
+void Main_form_test::answers_for_the_users_own_transformer()
+{
+    QTRY_VERIFY(form->findChild<QLineEdit *>(QStringLiteral("own_transformer_2")));
+    auto *panel = control<QLabel>(QStringLiteral("buying_panel"));
+    auto *fields = control<QWidget>(QStringLiteral("own_transformer"));
+    const auto own = [this](int index) { return control<QLineEdit>(QStringLiteral("own_transformer_%1").arg(index)); };
+    const QRect design_area(QPoint(0, 0), design_size);
+    for (int index = 0; index < 3; ++index) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(own(index));
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 QString::fromUtf8(design::buying_panel::own_fields[static_cast<std::size_t>(index)].data()));
+    }
+    for (const QSize size : {QSize(900, 600), QSize(2400, 900)}) {
+        form->showNormal();
+        form->resize(size);
+        QTRY_COMPARE(form->size(), size);
+        QVERIFY(!fields->geometry().intersects(design_area));
+        QVERIFY(fields->geometry().bottom() < panel->geometry().top());
+        QCOMPARE(fields->geometry().left(), panel->geometry().left() + Buying_panel_view::margin);
+    }
+    form->showMaximized();
+
+    fill("12", "1", "10");
+    QTest::keyClicks(own(0), "12");
+    QTest::keyClicks(own(1), "30");
+    QCOMPARE(press(calcola()), QString());
+    QVERIFY(panel->text().contains(QString::fromUtf8("50 Hz, con il tuo trasformatore:")));
+    QVERIFY(panel->text().contains(QString::fromUtf8("2.41 A eff. su 2.50 nominali: basta")));
+    QCOMPARE(field(3)->text(), QStringLiteral(" 6773.84"));
+
+    own(1)->selectAll();
+    QTest::keyClicks(own(1), "trenta");
+    QCOMPARE(press(calcola()), QString());
+    QVERIFY(panel->text().contains(QString::fromUtf8("Il tuo trasformatore: VA «trenta» non è un numero")));
+    QVERIFY(panel->text().contains(QString::fromUtf8("10.8 Veff a pieno carico")));
+    QCOMPARE(field(3)->text(), QStringLiteral(" 6773.84"));
+    // Nothing of the design's area changes with the fields beside it.
+    const QImage with_fields = form->widget()->grab(design_area).toImage();
+    fields->hide();
+    QCOMPARE(form->widget()->grab(design_area).toImage(), with_fields);
+    fields->show();
 }
 
 // Through the accessibility interface a screen reader finds a section
