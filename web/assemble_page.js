@@ -120,10 +120,15 @@ for (const name of design.tabOrder) {
         body.push(`<fieldset id="${html(frame.name)}" class="frame"><legend>${html(frame.caption)}</legend>${options.join('')}</fieldset>`);
     }
 }
-// "Cosa comprare", after the design's last stop; the page's script fills it.
-body.push('<section id="buying" tabindex="0" aria-labelledby="buying_title">'
+// After the design's last stop, the user's own transformer's fields, each
+// named by its label, then "Cosa comprare", which the page's script fills.
+const ownFields = buyingPanel.ownFields.map((label, index) => `<label for="own_transformer_${index}">${html(label)}</label>`
+    + `<input id="own_transformer_${index}" type="text" autocomplete="off" spellcheck="false" inputmode="decimal">`);
+body.push('<div id="buying_column"><fieldset id="own_transformer">'
+    + `<legend>${html(buyingPanel.ownHeading)}</legend>${ownFields.join('')}</fieldset>`
+    + '<section id="buying" tabindex="0" aria-labelledby="buying_title">'
     + `<h2 id="buying_title">${html(buyingPanel.title)}</h2><p id="buying_inputs"></p><p id="buying_notice"></p>`
-    + '<table id="buying_rows"></table></section>');
+    + '<table id="buying_rows"></table></section></div>');
 
 // Where the design's width does not fit, the controls go down the page in
 // the design's tab order, so that the focus moves down it too, each row's
@@ -173,12 +178,13 @@ const twoColumnsAtLeast = 700;
 const tooNarrowForTwoColumns = `(max-width: ${twoColumnsAtLeast - 0.02}px)`;
 const compactStyles = `@media ${narrowerThanTheDesign} {
 #Main_form { grid-template-areas: ${twoColumnAreas}; }
-${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram', 'buying']
+${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram']
         .map((name) => `${selector(name)} { grid-area: ${gridArea(name)}; }`).join('\n')}
+#buying_column { grid-area: buying; }
 #Main_form #diagram { max-width: ${width}px; aspect-ratio: ${width} / ${height}; }
 #Main_form .image_box { max-width: ${picture.width}px; aspect-ratio: ${picture.width} / ${picture.height}; }
 #Main_form .image_box img { width: ${(100 * pictureWidth / picture.width).toFixed(4)}%; }
-#Main_form #buying { font-size: ${byName.get(withRole('prompt', 'voltage')).font.points}pt; }
+#Main_form #buying_column { font-size: ${byName.get(withRole('prompt', 'voltage')).font.points}pt; }
 }
 @media ${tooNarrowForTwoColumns} {
 #Main_form { grid-template-areas: ${oneColumnAreas}; }
@@ -188,10 +194,11 @@ ${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram', 'b
 // "Cosa comprare" beside the design where the page is wide enough for both,
 // below it otherwise, in the design's width for it.
 const { gap, width: buyingWidth } = buyingPanel;
-const buyingStyles = `#buying { left: ${design.clientSize.width + gap}px; top: ${gap}px; width: ${buyingWidth}px; `
+const buyingStyles = `#buying_column { left: ${design.clientSize.width + gap}px; top: ${gap}px; width: ${buyingWidth}px; `
     + `${fontRules(buyingPanel.font)}; }
+#own_transformer { margin-bottom: ${gap}px; }
 @media (max-width: ${design.clientSize.width + 2 * gap + buyingWidth - 0.02}px) {
-#buying { left: ${gap}px; top: ${design.clientSize.height + gap}px; }
+#buying_column { left: ${gap}px; top: ${design.clientSize.height + gap}px; }
 }
 `;
 

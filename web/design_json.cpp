@@ -125,7 +125,9 @@ int main()
 
     namespace panel = design::buying_panel;
     json += "\"buyingPanel\": {\"title\": " + quoted(panel::title) + ", \"gap\": " + std::to_string(panel::gap)
-            + ", \"width\": " + std::to_string(panel::width) + ", \"font\": " + font(panel::font) + "},\n";
+            + ", \"width\": " + std::to_string(panel::width) + ", \"font\": " + font(panel::font)
+            + ", \"ownHeading\": " + quoted(panel::own_heading) + ", \"ownFields\": "
+            + names(panel::own_fields, [](std::string_view name) { return name; }) + "},\n";
     json += "\"controls\": [\n";
     for (const design::Control &each : design::controls)
         json += (&each == design::controls.data() ? "" : ",\n") + control(each);

@@ -25,6 +25,8 @@ const accessibleNames = [
     'Immettere valore di tensione (V)', 'Immettere valore di corrente (A)', 'Immettere % ondulazione (%)',
     'Valore del condensatore (uF)', 'Tensione secondario trasf. (Veff)', 'Frequenza di rete 50 Hz',
     'Frequenza di rete 60 Hz', 'Calcola', 'Esci', "Schema dell'alimentatore",
+    // and the user's own transformer's, beside "Cosa comprare"
+    'Veff a pieno carico', 'VA', 'Veff a vuoto',
 ];
 
 // The pixels one press draws, from the core built for Node.
@@ -169,13 +171,13 @@ test('opens with its title, the focus in the voltage field, and goes round in th
         assert.equal(await value(page, index), ' ');
     assert.equal(await page.$eval(`${byId('Option1')} input`, (input) => input.checked), true);
     const visited = [];
-    for (let stop = 0; stop < 9; ++stop) {
+    for (let stop = 0; stop < 12; ++stop) {
         await page.keyboard.press('Tab');
         visited.push(await activeName(page));
     }
-    // "Cosa comprare" after the design's last stop.
+    // The user's transformer and "Cosa comprare" after the design's last stop.
     assert.deepEqual(visited, ['Text1(1)', 'Text1(2)', 'Command1', 'Text1(3)', 'Text1(4)', 'Option1', 'Command2',
-        'Picture1', 'buying']);
+        'Picture1', 'own_transformer_0', 'own_transformer_1', 'own_transformer_2', 'buying']);
 });
 
 test('shows what to buy beside the design where the page is wide enough, below it otherwise, leaving the design\'s pixels as they are', async () => {
@@ -203,6 +205,37 @@ test('shows what to buy beside the design where the page is wide enough, below i
         await fill(page, '12', '7', '10');
         assert.equal(await calcola(page), null);
         assert.match(await page.$eval('#buying', (section) => section.innerText), /Nessun consiglio: oltre 6 A/);
+        await page.close();
+    }
+});
+
+test('answers for the user\'s own transformer above "Cosa comprare", outside the design, and names a field it cannot take', async () => {
+    const design = { x: 0, y: 0, width: 1351, height: 661 };
+    for (const [width, beside] of [[1920, true], [1400, false]]) {
+        const page = await openPage({ width, height: 1000 });
+        const [fields, panel] = await page.evaluate(() => ['own_transformer', 'buying'].map(
+            (id) => document.getElementById(id).getBoundingClientRect().toJSON()));
+        assert.ok(fields.bottom <= panel.top, `the fields above the panel at ${width} px`);
+        assert.equal(fields.left >= design.width, beside, `at ${width} px from ${fields.left}`);
+        assert.equal(fields.top >= design.height, !beside, `at ${width} px from ${fields.top}`);
+        const before = await page.screenshot({ clip: design });
+        await fill(page, '12', '1', '10');
+        for (const [index, text] of [[0, '12'], [1, '30']])
+            await page.type(byId(`own_transformer_${index}`), text);
+        assert.equal(await calcola(page), null);
+        const text = await page.$eval('#buying', (section) => section.innerText);
+        assert.match(text, /50\sHz, con il tuo trasformatore:/);
+        assert.match(text, /2\.41\sA eff\. su 2\.50 nominali: basta/);
+        assert.equal(await value(page, 3), ' 6773.84');
+        await page.$eval(byId('own_transformer_1'), (input) => { input.value = 'trenta'; });
+        assert.equal(await calcola(page), null);
+        assert.match(await page.$eval('#buying', (section) => section.innerText),
+            /Il tuo trasformatore: VA «trenta» non è un numero; la risposta è per il trasformatore trovato\./);
+        // The design's pixels with the fields hidden are those with them shown.
+        const shown = await page.screenshot({ clip: design });
+        await page.$eval('#buying_column', (column) => { column.style.visibility = 'hidden'; });
+        assert.ok(shown.equals(await page.screenshot({ clip: design })), `the design's pixels at ${width} px`);
+        assert.ok(!before.equals(shown), 'the press drew');
         await page.close();
     }
 });
@@ -505,6 +538,25 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
         assert.ok(buying.top >= diagramBottom, '"Cosa comprare" below the diagram');
         assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), width);
         assert.match(await page.$eval('#buying', (section) => section.textContent), /10000\suF \(E12\)/);
+        // The user's transformer's fields, within the width, ask for a
+        // decimal keypad and take a finger.
+        const ownFields = await page.evaluate(() => [0, 1, 2].map((index) => {
+            const input = document.getElementById(`own_transformer_${index}`);
+            const box = input.getBoundingClientRect();
+            return { mode: input.getAttribute('inputmode'), left: box.left, right: box.right, height: box.height };
+        }));
+        for (const own of ownFields) {
+            assert.equal(own.mode, 'decimal');
+            assert.ok(own.left >= 0 && own.right <= width && own.height >= 44, JSON.stringify(own));
+        }
+        await page.tap(byId('own_transformer_0'));
+        await page.keyboard.type('12');
+        await page.tap(byId('own_transformer_1'));
+        await page.keyboard.type('30');
+        await page.tap(byId('Command1'));
+        assert.equal(await pressDone(page), null);
+        assert.match(await page.$eval('#buying', (section) => section.textContent), /con il tuo trasformatore/);
+        assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), width);
         // The diagram, scaled to the width, on screen once scrolled to, with
         // its red curve drawn in pure red.
         const diagram = await page.$eval('#diagram', (canvas) => {
