@@ -417,6 +417,25 @@ hold only on the heat sink or the metal chassis their sheets name (a GBU6
 part carries 3 A in free air, not 6), and the panel says so ("e
 dissipatore"). The 8 A class rests on a seller's blog alone.
 
+Behind the transformer a user has or found ("Il tuo trasformatore": its Veff
+at full load and its VA, as sold, and, where known, its Veff without load,
+measured or from its datasheet), the panel solves the same circuits with
+that transformer in place of the one it finds: its regulation is (Veff
+without load − Veff at full load) / Veff at full load where that voltage is
+given, one transformer then, at the mains' ±10 %; otherwise any of its size's
+band (above), the middle for the mean voltages, its stiffest end for peaks,
+currents and surge, its softest for voltage ratings, the whole band for the
+lowest voltages; no larger one, since it is the one the user has. The load's
+voltages are set beside the one typed. Its current is enough ("basta")
+where the secondary's RMS current at the highest mains, with the largest
+capacitor and behind its stiffest end, the solver's 3 % added, is within its
+rated current, VA / Veff; otherwise the panel gives the VA at its voltage
+that would carry it. Where its crest without load at the lowest mains,
+behind its stiffest end, is below the voltage typed, the panel says so. The
+fields take 1 to 700 Veff, 0.1 to 10000 VA, and a voltage without load above
+the one at full load and at most three times it; a field it cannot take is
+named in the panel, which then answers for the transformer it finds.
+
 No maker's table of regulation by volt-amperes for a common transformer
 series was found in a source this project can cite: between 30 and 500 VA
 the band rests on a forum's figures. A transformer that loses more than its
@@ -436,10 +455,15 @@ resistor.
 `accuracy/solver_agreement.py` builds the circuits the panel rates for, on
 supplies off the grid above (9 V 0.3 A 7 %, 24 V 2.5 A 15 % at 60 Hz,
 150 V 0.05 A 3 %, 6.5 V 4 A 25 % at 60 Hz, 36 V 0.7 A 4 %, and 110 V 3 A
-10 % behind a transformer of about 500 VA), as netlists for ngspice, and
-compares every figure solved, and that every rating covers what ngspice
-gives; the lowest load voltages against the lowest of five transformers
-across the band and the larger one. A test of the suite runs it. The
+10 % behind a transformer of about 500 VA), and behind transformers a user
+gives (below: 12 V 30 VA for 12 V 1 A 10 %, with and without 14.1 V
+without load; 9 V 5 VA, too small, for 9 V 0.3 A 7 %; 24 V 100 VA with 26 V
+without load for 24 V 2.5 A 15 % at 60 Hz; 30 V 50 VA for 36 V 0.7 A 4 %;
+90 V 500 VA with 93 V without load for 110 V 3 A 10 %), as netlists for
+ngspice, and compares every figure solved, and that every rating covers what
+ngspice gives; the lowest load voltages against the lowest of five
+transformers across the band and the larger one (behind a user's
+transformer, across its own band). A test of the suite runs it. The
 steady states are simulated with the diodes' models whole, the switch-on
 without the charge their conduction stores (TT), which at a switch-on from
 zero in one step adds a spike of a microsecond or two, as high as the

@@ -1,21 +1,37 @@
 // SPDX-License-Identifier: MIT
 // What "Cosa comprare" finds, in full precision, for the simulation that
-// checks it: reads lines "VOLTS AMPERES RIPPLE_PERCENT HERTZ" and writes for
-// each one line of NAME=VALUE pairs, or "failure=N".
+// checks it: reads lines "VOLTS AMPERES RIPPLE_PERCENT HERTZ", each followed,
+// for the user's own transformer, by "OWN_VOLTS OWN_VA" and, where known,
+// "OWN_NO_LOAD_VOLTS"; writes for each one line of NAME=VALUE pairs, or
+// "failure=N".
 #include "filter.h"
 #include "parts_to_buy.h"
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
 
 int main()
 {
-    double volts = 0, amperes = 0, ripple = 0, hertz = 0;
-    while (std::cin >> volts >> amperes >> ripple >> hertz) {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::istringstream fields(line);
+        double volts = 0, amperes = 0, ripple = 0, hertz = 0;
+        if (!(fields >> volts >> amperes >> ripple >> hertz))
+            continue;
+        std::optional<supply::Own_transformer> own;
+        double own_volts = 0, own_va = 0, own_no_load = 0;
+        if (fields >> own_volts >> own_va) {
+            own = supply::Own_transformer{own_volts, own_va, {}};
+            if (fields >> own_no_load)
+                own->no_load_volts = own_no_load;
+        }
         const Filter_inputs inputs{volts, amperes, ripple,
                                    hertz == 60 ? Mains_frequency::hz_60 : Mains_frequency::hz_50};
         const Filter_result result = compute_filter(inputs, ".");
-        const supply::Parts_outcome outcome = supply::parts_to_buy(inputs, result);
+        const supply::Parts_outcome outcome = supply::parts_to_buy(inputs, result, own);
         if (!outcome.parts) {
             std::printf("failure=%d\n", static_cast<int>(*outcome.failure));
             continue;

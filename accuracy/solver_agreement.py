@@ -37,17 +37,23 @@ import simulate  # noqa: E402
 AGREEMENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "agreement.csv")
 # The last, 110 V 3 A, behind a transformer of about 500 VA.
 CASES = ((9, 0.3, 7, 50), (24, 2.5, 15, 60), (150, 0.05, 3, 50), (6.5, 4, 25, 60), (36, 0.7, 4, 50), (110, 3, 10, 50))
+# Behind the user's own transformer (its Veff at full load, its VA and, where
+# known, its Veff without load), of several sizes: too small, just enough,
+# larger, with and without the voltage without load.
+OWN_CASES = ((12, 1, 10, 50, 12, 30), (12, 1, 10, 50, 12, 30, 14.1), (9, 0.3, 7, 50, 9, 5),
+             (24, 2.5, 15, 60, 24, 100, 26), (36, 0.7, 4, 50, 30, 50), (110, 3, 10, 50, 90, 500, 93))
 BAND_POINTS = 5
 
 
 def panel(tool, case):
-    out = subprocess.run([tool], input="%s %s %s %s\n" % case, capture_output=True, text=True, check=True).stdout
+    out = subprocess.run([tool], input=" ".join(map(str, case)) + "\n", capture_output=True, text=True,
+                         check=True).stdout
     return {name: float(value) for name, value in (pair.split("=") for pair in out.split())}
 
 
 def simulated(case, p):
     """The circuits the panel rates for, each simulated to steady state."""
-    volts, amperes, ripple, hertz = case
+    volts, amperes, ripple, hertz = case[:4]
     mains = p["mains_tolerance"]
     tolerance = p["capacitor_tolerance"]
     rated_volts = p["bought_volts"]
@@ -98,8 +104,9 @@ def comparisons(case, p, s):
     def lowest_behind(load):
         return min(s["low", k, load]["vmin"] for k in range(BAND_POINTS + 1))
 
-    return [
-        ("crest reached", case[0], s["nominal", "resistor"]["vmax"], "volts", 0),
+    # Behind the user's own transformer the crest is what it gives, not what was typed.
+    crest = [] if len(case) > 4 else [("crest reached", case[0], s["nominal", "resistor"]["vmax"], "volts", 0)]
+    return crest + [
         ("mean volts, resistor", p["resistor_mean_volts"], s["nominal", "resistor"]["vmean"], "volts", 0),
         ("mean volts, regulator", p["regulator_mean_volts"], s["nominal", "regulator"]["vmean"], "volts", 0),
         ("lowest volts, resistor", p["resistor_min_volts"] / lowest, lowest_behind("resistor"), "volts", -1),
@@ -120,7 +127,7 @@ def main():
     worst = {}
     tolerances = {}
     failed = False
-    for case in CASES:
+    for case in CASES + OWN_CASES:
         p = panel(tool, case)
         tolerances = {kind: p["agreement_" + kind] for kind in ("ripple", "volts", "amperes")}
         margins = {1: 1 + p["agreement_amperes"], -1: 1 - p["agreement_volts"]}

@@ -107,11 +107,32 @@ int main(int argc, char **argv)
             texts[ripple] = field_text(separator);
         }
         const auto frequency = below(2) ? Mains_frequency::hz_50 : Mains_frequency::hz_60;
+        // One input in three gives the user's own transformer: mostly a
+        // plausible one, with or without its voltage without load;
+        // otherwise any field texts.
+        std::string own[3];
+        if (below(3) == 0) {
+            if (below(4)) {
+                own[0] = std::to_string(1 + below(60));
+                own[0] += separator;
+                own[0] += digits(1);
+                own[1] = std::to_string(1 + below(500));
+                if (below(2)) {
+                    own[2] = std::to_string(2 + below(90));
+                    own[2] += separator;
+                    own[2] += digits(2);
+                }
+            } else {
+                for (std::string &text : own)
+                    text = field_text(separator);
+            }
+        }
         std::string line = "[" + texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + std::string(separator) + "|"
-                           + (frequency == Mains_frequency::hz_50 ? "50" : "60") + "] ";
+                           + (frequency == Mains_frequency::hz_50 ? "50" : "60") + "|" + own[0] + "|" + own[1] + "|"
+                           + own[2] + "] ";
 
-        const Calcola_outcome outcome =
-            press_calcola({{texts[0], texts[1], texts[2]}, frequency == Mains_frequency::hz_50, separator});
+        const Calcola_outcome outcome = press_calcola(
+            {{texts[0], texts[1], texts[2]}, frequency == Mains_frequency::hz_50, separator, {own[0], own[1], own[2]}});
         if (outcome.result) {
             line += bits(outcome.result->capacitance) + " " + bits(outcome.result->secondary_voltage) + " '"
                     + outcome.result->capacitance_text + "' '" + outcome.result->secondary_text + "' ";
