@@ -4,13 +4,16 @@
 // does not build too: the core compiled to WebAssembly, under Node.
 //  - the usual grid: 5 to 300 V, 0.1 to 5 A, 1 to 40 %, 50 and 60 Hz;
 //  - a wide one: 0.5 to 700 V, 0.05 to 6 A, 0.01 to 90 %, 50 and 60 Hz,
-//    where the panel meets its far ends and its refusals.
+//    where the panel meets its far ends and its refusals;
+//  - the usual one behind a transformer the user gives: of 0.8 times the
+//    voltage plus 1 V, and twice the load's watts.
 // Prints, for each grid, the median and the longest time per press over
 // the presses of every round, in microseconds; then how many presses of
 // the wide grid end in each of the panel's notices.
 //
 // usage: node press_timing.js [ROUNDS]
 #include "buying_panel_design.h"
+#include "number_text.h"
 #include "press_calcola.h"
 
 #include <algorithm>
@@ -26,6 +29,7 @@ namespace {
 struct Supply {
     const char *volts, *amperes, *ripple;
     bool fifty_hertz;
+    std::string own_volts, own_va;
 };
 
 std::vector<Supply> usual_grid()
@@ -35,7 +39,18 @@ std::vector<Supply> usual_grid()
         for (const char *amperes : {"0,1", "1", "5"})
             for (const char *ripple : {"1", "5", "10", "20", "40"})
                 for (const bool fifty_hertz : {true, false})
-                    grid.push_back({volts, amperes, ripple, fifty_hertz});
+                    grid.push_back({volts, amperes, ripple, fifty_hertz, {}, {}});
+    return grid;
+}
+
+std::vector<Supply> own_transformer_grid()
+{
+    std::vector<Supply> grid = usual_grid();
+    for (Supply &s : grid) {
+        const double volts = read_number(s.volts, ","), amperes = read_number(s.amperes, ",");
+        s.own_volts = std::to_string(static_cast<int>(0.8 * volts + 1));
+        s.own_va = std::to_string(static_cast<int>(2 * volts * amperes) + 1);
+    }
     return grid;
 }
 
@@ -47,7 +62,7 @@ std::vector<Supply> wide_grid()
             for (const char *ripple :
                  {"0,01", "0,03", "0,1", "0,3", "1", "2", "5", "10", "15", "20", "30", "40", "60", "80", "90"})
                 for (const bool fifty_hertz : {true, false})
-                    grid.push_back({volts, amperes, ripple, fifty_hertz});
+                    grid.push_back({volts, amperes, ripple, fifty_hertz, {}, {}});
     return grid;
 }
 
@@ -58,13 +73,15 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
     std::size_t drawn = 0;  // keeps the presses from being optimised away
     std::map<std::string, int> notices;
-    for (const auto &[name, grid] : {std::pair{"usual", usual_grid()}, std::pair{"wide", wide_grid()}}) {
+    for (const auto &[name, grid] : {std::pair{"usual", usual_grid()}, std::pair{"wide", wide_grid()},
+                                     std::pair{"own transformer", own_transformer_grid()}}) {
         const bool wide = std::string(name) == "wide";
         std::vector<double> per_press;
         for (int round = 0; round <= (wide ? 1 : rounds); ++round)
             for (const Supply &s : grid) {
                 const auto start = std::chrono::steady_clock::now();
-                const Calcola_outcome outcome = press_calcola({{s.volts, s.amperes, s.ripple}, s.fifty_hertz, ","});
+                const Calcola_outcome outcome =
+                    press_calcola({{s.volts, s.amperes, s.ripple}, s.fifty_hertz, ",", {s.own_volts, s.own_va, ""}});
                 const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
                 drawn += outcome.buying.rows.size();
                 if (round == 0)  // the first warms up
