@@ -429,8 +429,10 @@ lowest voltages; no larger one, since it is the one the user has. The load's
 voltages are set beside the one typed. Its current is enough ("basta")
 where the secondary's RMS current at the highest mains, with the largest
 capacitor and behind its stiffest end, the solver's 3 % added, is within its
-rated current, VA / Veff; otherwise the panel gives the VA at its voltage
-that would carry it. Where its crest without load at the lowest mains,
+rated current, VA / Veff; otherwise the panel says that it is not, and
+points to the transformer it finds with the fields left empty: it gives no
+VA to buy instead, since a larger transformer, stiffer, would draw more
+current than this one does. Where its crest without load at the lowest mains,
 behind its stiffest end, is below the voltage typed, the panel says so. The
 fields take 1 to 700 Veff, 0.1 to 10000 VA, and a voltage without load above
 the one at full load and at most three times it; a field it cannot take is

@@ -95,7 +95,9 @@ inline constexpr double own_most_no_load_ratio = 3;
 inline constexpr std::string_view own_inputs = ", con il tuo trasformatore:";
 inline constexpr std::string_view own_transformer = "il tuo: ";
 inline constexpr std::string_view own_enough = "basta";
-inline constexpr std::string_view own_not_enough = "non basta, ne serve uno da almeno ";
+// Not a VA to buy instead: a larger one, stiffer, would draw more.
+inline constexpr std::string_view own_not_enough =
+    "non basta: a campi vuoti il pannello dice quale trasformatore comprare";
 inline constexpr std::string_view own_known_regulation = "dalla tensione a vuoto";
 inline constexpr std::string_view own_asked = "chiesti ";
 inline constexpr std::string_view own_short_crest = "a rete -";

@@ -114,9 +114,7 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
         values[words::transformer_current] =
             at_least(p.transformer_amperes) + "\u00A0A eff. su " + three_digits(p.own->rated_amperes()) +
             " nominali: " +
-            (enough ? std::string(words::own_enough)
-                    : std::string(words::own_not_enough) +
-                          at_least(p.transformer_amperes * p.own->rated_volts) + "\u00A0VA");
+            std::string(enough ? words::own_enough : words::own_not_enough);
         values[words::regulation] =
             p.own->no_load_volts
                 ? regulation_percent(p.regulation.assumed) + " (" + std::string(words::own_known_regulation) + ")"

@@ -161,7 +161,7 @@ TEST(PressCalcola, AnswersForTheUsersOwnTransformer)
     } given[] = {
         {"12", "30", "", "2.41\u00A0A eff. su 2.50 nominali: basta"},
         {"12", "30", "14,1", "2.29\u00A0A eff. su 2.50 nominali: basta"},
-        {"9", "10", "", "1.58\u00A0A eff. su 1.11 nominali: non basta, ne serve uno da almeno 14.2\u00A0VA"},
+        {"9", "10", "", "1.58\u00A0A eff. su 1.11 nominali: non basta: a campi vuoti il pannello dice quale trasformatore comprare"},
         {" 12 ", "30", " ", "2.41\u00A0A eff. su 2.50 nominali: basta"},
     };
     for (const auto &g : given) {
