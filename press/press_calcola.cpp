@@ -9,7 +9,9 @@
 
 namespace {
 
-// A field's text as the panel quotes it: its first 24 characters at most.
+// A field's text as the panel quotes it: its first 24 characters at most,
+// a control character (a pasted tab, say) as a blank, so that the quote
+// stays on the panel's one line.
 std::string shortened(std::string_view utf8)
 {
     constexpr int most = 24;
@@ -18,7 +20,11 @@ std::string shortened(std::string_view utf8)
         do
             ++end;
         while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80);
-    return std::string(utf8.substr(0, end)) + (end < utf8.size() ? "\u2026" : "");
+    std::string quoted(utf8.substr(0, end));
+    for (char &c : quoted)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return quoted + (end < utf8.size() ? "\u2026" : "");
 }
 
 } // namespace

@@ -190,6 +190,7 @@ TEST(PressCalcola, AnswersForTheUsersOwnTransformer)
         {"12", "", "", "manca il campo VA"},
         {"", "30", "14", "manca il campo Veff a pieno carico"},
         {"12", "abc", "", "VA \u00ABabc\u00BB non \u00E8 un numero"},
+        {"12", "3\t0\n", "", "VA \u00AB3 0 \u00BB non \u00E8 un numero"},
         {"12", "30.5", "", "VA \u00AB30.5\u00BB non \u00E8 un numero"},
         {"12", "1e999", "", "VA \u00AB1e999\u00BB non \u00E8 un numero"},
         {"12", "0", "", "VA deve essere maggiore di zero"},
