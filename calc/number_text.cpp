@@ -27,6 +27,12 @@ namespace {
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Up to 309 integer digits, a sign and a point, then the decimals.
+constexpr int fixed_width_without_decimals = std::numeric_limits<double>::max_exponent10 + 4;
+constexpr int most_decimals = 15;
+
+} // namespace
+
 std::string_view trim_blanks(std::string_view text)
 {
     while (!text.empty() && is_blank(text.front()))
@@ -35,12 +41,6 @@ std::string_view trim_blanks(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
-
-// Up to 309 integer digits, a sign and a point, then the decimals.
-constexpr int fixed_width_without_decimals = std::numeric_limits<double>::max_exponent10 + 4;
-constexpr int most_decimals = 15;
-
-} // namespace
 
 double read_number(std::string_view text, std::string_view decimal_separator)
 {

@@ -12,6 +12,9 @@
 //     signed_blank(format_pattern(value, pattern, separator), separator)
 // and the second stage changes what the first wrote: " 8.1" for 8.10.
 
+// `text` without the blanks (spaces and tabs) around it: what a field holds.
+std::string_view trim_blanks(std::string_view text);
+
 // Reads a field: blanks around an optional sign, digits with the decimal
 // separator and an optional exponent. Anything else, an empty or blank text
 // included, is a type mismatch; thousands separators, "inf", "nan" and

@@ -33,7 +33,7 @@ Own_transformer_reading read_own_transformer(const std::array<std::string_view, 
                                              std::string_view decimal_separator)
 {
     namespace words = design::buying_panel;
-    const auto blank = [](std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; };
+    const auto blank = [](std::string_view text) { return trim_blanks(text).empty(); };
     if (blank(texts[0]) && blank(texts[1]) && blank(texts[2]))
         return {};
     const auto problem = [](std::string_view what) {
