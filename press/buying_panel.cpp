@@ -115,22 +115,23 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
             at_least(p.transformer_amperes) + "\u00A0A eff. su " + three_digits(p.own->rated_amperes()) +
             " nominali: " +
             std::string(enough ? words::own_enough : words::own_not_enough);
-        values[words::regulation] =
-            p.own->no_load_volts
-                ? regulation_percent(p.regulation.assumed) + " (" + std::string(words::own_known_regulation) + ")"
-                : regulation_percent(p.regulation.assumed) + " (da " + regulation_percent(p.regulation.lowest) +
-                      " a " + regulation_percent(p.regulation.highest) + ")";
     } else {
         values[words::transformer] = at_least(p.transformer_volts) + "\u00A0Veff a pieno carico" + computed;
         values[words::transformer_current] =
             at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
-        // At this load the larger transformer loses about half what it does at
-        // its own rated load: the stiffest the supply may see.
-        values[words::regulation] = regulation_percent(p.regulation.assumed) + " (da " +
-                                    regulation_percent(p.regulation.larger / 2) + " a " +
-                                    regulation_percent(p.regulation.highest) + ")";
     }
-    values[words::regulation] += ", rete \u00B1" + mains;
+    // The band from the stiffest the supply may see to the softest: behind
+    // the user's own transformer, its size's; otherwise the larger
+    // transformer's, which at this load loses about half what it does at its
+    // own rated load. A transformer whose voltage without load is known has
+    // no band.
+    const double stiffest = p.own ? p.regulation.lowest : p.regulation.larger / 2;
+    values[words::regulation] =
+        regulation_percent(p.regulation.assumed) +
+        (p.own && p.own->no_load_volts ? " (" + std::string(words::own_known_regulation) + ")"
+                                       : " (da " + regulation_percent(stiffest) + " a " +
+                                             regulation_percent(p.regulation.highest) + ")") +
+        ", rete \u00B1" + mains;
     // Behind the user's own transformer, beside the voltage typed.
     const std::string asked =
         p.own ? fmt::format(" ({}{:g}\u00A0V)", words::own_asked, inputs.dc_voltage) : std::string();
