@@ -330,7 +330,7 @@ VA used, New % Reg = % Reg (VA used / Model VA) approximately", Precision,
 *50 / 60 Hz Power Toroid*, https://www.precision-inc.com/50-60-hz-power-toroid-p-1296.html,
 maker). These are the figures found, with their kinds; those marked forum
 are a forum's answers or a hobbyist's measurements, evidence rather than a
-specification:
+maker's rating:
 
 | Size | Regulation | Kind | Source |
 |---|---|---|---|

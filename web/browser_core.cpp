@@ -119,8 +119,8 @@ Calcola_outcome outcome;
 extern "C" {
 
 // One press of "Calcola" with the fields' texts, Option1's state, the
-// user's decimal separator and the user's own transformer's fields' texts. Returns 1 when the results are ready, 0 on a
-// failure.
+// user's decimal separator and the texts of the user's own transformer's
+// fields. Returns 1 when the results are ready, 0 on a failure.
 EMSCRIPTEN_KEEPALIVE int page_press_calcola(const char *voltage_text, const char *current_text, const char *ripple_text,
                                             int option1_selected, const char *decimal_separator,
                                             const char *own_volts_text, const char *own_va_text,
