@@ -36,6 +36,7 @@ enum Row {
     bridge,
     transformer,
     transformer_current,
+    primary_fuse,
     regulation,
     resistor_load,
     regulator_load,
@@ -53,6 +54,7 @@ inline constexpr std::array<std::string_view, row_count> labels{
     "Ponte raddrizzatore",
     "Trasformatore",
     "Trasformatore: corrente",
+    "Fusibile sul primario",
     "Regolazione assunta",
     "Tensione sul resistore",
     "Tensione al regolatore",
@@ -87,10 +89,10 @@ inline constexpr std::array<std::string_view, 3> own_fields{
 // What each field takes: mains transformers, from the smallest sold for
 // printed circuits to a workshop's; the voltage without load at most three
 // times that at full load (the smallest lose about half theirs).
-struct Own_range {
+struct Field_range {
     double lowest, highest;
 };
-inline constexpr std::array<Own_range, 3> own_ranges{{{1, 700}, {0.1, 10000}, {1, 2100}}};
+inline constexpr std::array<Field_range, 3> own_ranges{{{1, 700}, {0.1, 10000}, {1, 2100}}};
 inline constexpr double own_most_no_load_ratio = 3;
 inline constexpr std::string_view own_inputs = ", con il tuo trasformatore:";
 inline constexpr std::string_view own_transformer = "il tuo: ";
@@ -110,6 +112,19 @@ inline constexpr std::string_view own_no_load_not_above = "la tensione a vuoto d
 inline constexpr std::string_view own_no_load_too_high =
     "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico";
 inline constexpr std::string_view own_answer_found = "; la risposta \u00E8 per il trasformatore trovato.";
+
+// The mains' voltage, beside the user's transformer's fields, for the
+// primary's fuse: blank, the voltage of Europe's mains, which the field
+// shows greyed; any public mains' voltage, up to what a 5 x 20 mm fuse is
+// rated for.
+inline constexpr std::string_view mains_field = "Veff di rete";
+inline constexpr double default_mains_volts = 230;
+inline constexpr Field_range mains_range{100, 250};
+// The fuse's row where no 5 x 20 mm fuse survives the switch-on: what the
+// makers fit instead, a breaker of the D curve or a limiter of the inrush.
+inline constexpr std::string_view no_fuse =
+    "nessun fusibile 5\u00D720 regge l'accensione (fino a T\u00A020\u00A0A): interruttore di curva D o "
+    "limitatore della corrente d'accensione";
 
 // Said of a bridge's current where its sheet rates it only on a heat sink.
 inline constexpr std::string_view on_heat_sink = " e dissipatore";

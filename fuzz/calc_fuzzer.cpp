@@ -8,7 +8,8 @@
 //
 // Input: one byte choosing the separator (bit 0: comma) and the frequency
 // (bit 1: 60 Hz), then the voltage, current and ripple texts, one per line,
-// then the user's own transformer's three texts, one per line.
+// then the user's own transformer's three texts and the mains' voltage's,
+// one per line.
 #include "number_text.h"
 #include "press_calcola.h"
 
@@ -59,14 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::string_view rest(reinterpret_cast<const char *>(data + 1), size - 1);
     std::array<std::string_view, 3> texts, own_texts;
-    for (std::string_view *text : {&texts[0], &texts[1], &texts[2], &own_texts[0], &own_texts[1], &own_texts[2]}) {
+    std::string_view mains_text;
+    for (std::string_view *text :
+         {&texts[0], &texts[1], &texts[2], &own_texts[0], &own_texts[1], &own_texts[2], &mains_text}) {
         const auto end = rest.find('\n');
         *text = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
 
     // Every number read_number accepts, the C library reads alike.
-    for (const std::string_view text : {texts[0], texts[1], texts[2], own_texts[0], own_texts[1], own_texts[2]}) {
+    for (const std::string_view text :
+         {texts[0], texts[1], texts[2], own_texts[0], own_texts[1], own_texts[2], mains_text}) {
         try {
             require_read_as_strtod_reads(text, separator, read_number(text, separator));
         } catch (const Run_time_error &) {
@@ -76,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The press itself: results and a diagram within its extent, or a
     // failure of one of the four kinds with the axes alone. (Any other
     // exception escapes and is reported as a crash.)
-    const Calcola_outcome outcome = press_calcola({texts, option1_selected, separator, own_texts});
+    const Calcola_outcome outcome = press_calcola({texts, option1_selected, separator, own_texts, mains_text});
     require(outcome.result.has_value() != outcome.failure.has_value());
     if (outcome.result) {
         require_result_text(outcome.result->capacitance_text);

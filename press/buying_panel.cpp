@@ -52,7 +52,7 @@ std::string three_digits(double value, Rounding rounding)
 }
 
 Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &result,
-                          const supply::Parts_outcome &outcome)
+                          const supply::Parts_outcome &outcome, const Mains_voltage &mains)
 {
     namespace words = design::buying_panel;
     Buying_panel panel;
@@ -98,7 +98,7 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                  : std::string(words::no_bridge);
     // Beside the Veff the result field shows, as it shows it, less its sign's blank.
     const std::string computed = " (Veff calcolata: " + result.secondary_text.substr(1) + ")";
-    const std::string mains = percent(supply::mains_tolerance);
+    const std::string mains_tolerance = percent(supply::mains_tolerance);
     if (p.own) {
         // Where even its stiffest crest at the lowest mains stays below the
         // voltage typed, the load can never reach it.
@@ -107,7 +107,7 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
             std::string(words::own_transformer) + fmt::format("{:g}\u00A0Veff a pieno carico, {:g}\u00A0VA",
                                                               p.own->rated_volts, p.own->volt_amperes) +
             computed +
-            (lowest_crest < inputs.dc_voltage ? "; " + std::string(words::own_short_crest) + mains + " d\u00E0 " +
+            (lowest_crest < inputs.dc_voltage ? "; " + std::string(words::own_short_crest) + mains_tolerance + " d\u00E0 " +
                                                     three_digits(lowest_crest) + "\u00A0V di cresta a vuoto"
                                               : std::string());
         const bool enough = p.transformer_amperes <= p.own->rated_amperes();
@@ -120,6 +120,24 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
         values[words::transformer_current] =
             at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
     }
+    // For the transformer named above, at its rated VA; a rating below an
+    // ampere as it is printed on the fuse, in milliamperes.
+    if (mains.problem.empty()) {
+        const supply::Primary_fuse fuse =
+            supply::primary_fuse(p.own ? p.own->volt_amperes : p.transformer_va, mains.volts);
+        const std::string primary =
+            fmt::format("primario {}\u00A0A eff. a {:g}\u00A0V, all'accensione fino a {:g} volte per 10\u00A0ms",
+                        at_least(fuse.full_load_amperes), mains.volts, supply::inrush_multiple);
+        const auto rating = [](double amperes) {
+            return amperes < 1 ? fmt::format("{:g}\u00A0mA", amperes * 1000) : fmt::format("{:g}\u00A0A", amperes);
+        };
+        values[words::primary_fuse] =
+            fuse.rated_amperes ? fmt::format("T\u00A0{}, {:g}\u00A0V, 5\u00D720\u00A0mm: {}", rating(*fuse.rated_amperes),
+                                             supply::fuse_rated_volts, primary)
+                               : std::string(words::no_fuse) + "; " + primary;
+    } else {
+        values[words::primary_fuse] = mains.problem;
+    }
     // The band from the stiffest the supply may see to the softest: behind
     // the user's own transformer, its size's; otherwise the larger
     // transformer's, which at this load loses about half what it does at its
@@ -131,7 +149,7 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
         (p.own && p.own->no_load_volts ? " (" + std::string(words::own_known_regulation) + ")"
                                        : " (da " + regulation_percent(stiffest) + " a " +
                                              regulation_percent(p.regulation.highest) + ")") +
-        ", rete \u00B1" + mains;
+        ", rete \u00B1" + mains_tolerance;
     // Behind the user's own transformer, beside the voltage typed.
     const std::string asked =
         p.own ? fmt::format(" ({}{:g}\u00A0V)", words::own_asked, inputs.dc_voltage) : std::string();

@@ -21,7 +21,15 @@ struct Buying_panel {
     bool empty() const { return inputs.empty(); }
 };
 
-Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &result, const supply::Parts_outcome &parts);
+// The mains' voltage the primary's fuse is chosen for, or what the panel
+// says of its field where it cannot take it.
+struct Mains_voltage {
+    double volts = 0;
+    std::string problem;
+};
+
+Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &result, const supply::Parts_outcome &parts,
+                          const Mains_voltage &mains);
 
 // What a screen reader is told of the panel after a press: its title and
 // its first figure, label and value, or its notice; nothing after a failure.

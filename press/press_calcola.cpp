@@ -27,13 +27,37 @@ std::string shortened(std::string_view utf8)
     return quoted + (end < utf8.size() ? "\u2026" : "");
 }
 
+namespace words = design::buying_panel;
+
+bool blank(std::string_view text) { return trim_blanks(text).empty(); }
+
+// A number from one of the fields beside the panel, within what the field
+// takes; or, naming the field, why not.
+struct Panel_field_reading {
+    double value = 0;
+    std::string problem;
+};
+Panel_field_reading read_panel_field(std::string_view text, std::string_view name, words::Field_range range,
+                                     std::string_view decimal_separator)
+{
+    double value = 0;
+    try {
+        value = read_number(text, decimal_separator);
+    } catch (const Run_time_error &) {
+        return {0, fmt::format("{} \u00AB{}\u00BB{}", name, shortened(text), words::own_not_a_number)};
+    }
+    if (!(value > 0))
+        return {0, std::string(name) + std::string(words::own_not_positive)};
+    if (value < range.lowest || value > range.highest)
+        return {0, fmt::format("{}{}{:g} a {:g}", name, words::own_out_of_range, range.lowest, range.highest)};
+    return {value, {}};
+}
+
 } // namespace
 
 Own_transformer_reading read_own_transformer(const std::array<std::string_view, 3> &texts,
                                              std::string_view decimal_separator)
 {
-    namespace words = design::buying_panel;
-    const auto blank = [](std::string_view text) { return trim_blanks(text).empty(); };
     if (blank(texts[0]) && blank(texts[1]) && blank(texts[2]))
         return {};
     const auto problem = [](std::string_view what) {
@@ -42,28 +66,30 @@ Own_transformer_reading read_own_transformer(const std::array<std::string_view, 
     };
     std::array<std::optional<double>, 3> values;
     for (std::size_t field = 0; field < texts.size(); ++field) {
-        const std::string name(words::own_fields[field]);
         if (blank(texts[field])) {
             if (field < 2)  // the voltage without load may be left out
-                return problem(std::string(words::own_missing) + name);
+                return problem(std::string(words::own_missing) + std::string(words::own_fields[field]));
             continue;
         }
-        try {
-            values[field] = read_number(texts[field], decimal_separator);
-        } catch (const Run_time_error &) {
-            return problem(name + " \u00AB" + shortened(texts[field]) + "\u00BB" + std::string(words::own_not_a_number));
-        }
-        if (!(*values[field] > 0))
-            return problem(name + std::string(words::own_not_positive));
-        const auto [lowest, highest] = words::own_ranges[field];
-        if (*values[field] < lowest || *values[field] > highest)
-            return problem(fmt::format("{}{}{:g} a {:g}", name, words::own_out_of_range, lowest, highest));
+        const Panel_field_reading read =
+            read_panel_field(texts[field], words::own_fields[field], words::own_ranges[field], decimal_separator);
+        if (!read.problem.empty())
+            return problem(read.problem);
+        values[field] = read.value;
     }
     if (values[2] && !(*values[2] > *values[0]))
         return problem(words::own_no_load_not_above);
     if (values[2] && *values[2] > words::own_most_no_load_ratio * *values[0])
         return problem(words::own_no_load_too_high);
     return {supply::Own_transformer{*values[0], *values[1], values[2]}, {}};
+}
+
+Mains_voltage read_mains_voltage(std::string_view text, std::string_view decimal_separator)
+{
+    if (blank(text))
+        return {words::default_mains_volts, {}};
+    const Panel_field_reading read = read_panel_field(text, words::mains_field, words::mains_range, decimal_separator);
+    return {read.value, read.problem};
 }
 
 Calcola_outcome press_calcola(const Calcola_press &press)
@@ -88,8 +114,9 @@ Calcola_outcome press_calcola(const Calcola_press &press)
                                                 inputs.dc_voltage, inputs.frequency);
         outcome.segments.insert(outcome.segments.end(), waveform.begin(), waveform.end());
         const Own_transformer_reading own = read_own_transformer(press.own_transformer_texts, press.decimal_separator);
-        outcome.buying =
-            buying_panel(inputs, *outcome.result, supply::parts_to_buy(inputs, *outcome.result, own.transformer));
+        outcome.buying = buying_panel(inputs, *outcome.result,
+                                      supply::parts_to_buy(inputs, *outcome.result, own.transformer),
+                                      read_mains_voltage(press.mains_text, press.decimal_separator));
         // Where the panel has figures, for the transformer found instead.
         if (!own.problem.empty() && !outcome.buying.rows.empty())
             outcome.buying.notice = own.problem;

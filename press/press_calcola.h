@@ -28,6 +28,7 @@ struct Calcola_press {
     // The user's own transformer, beside "Cosa comprare": Veff at full
     // load, VA, Veff without load; all blank where none is given.
     std::array<std::string_view, 3> own_transformer_texts{};
+    std::string_view mains_text{};  // the mains' Veff, for the primary's fuse; blank for the usual
 };
 
 // Where and why a press stopped.
@@ -58,6 +59,9 @@ struct Own_transformer_reading {
 };
 Own_transformer_reading read_own_transformer(const std::array<std::string_view, 3> &texts,
                                              std::string_view decimal_separator);
+
+// The mains' voltage from its field: the usual where it is blank.
+Mains_voltage read_mains_voltage(std::string_view text, std::string_view decimal_separator);
 
 // Draws the axes, reads the voltage, current and ripple fields in that
 // order, sizes the filter, and generates the diagram; stops at the first

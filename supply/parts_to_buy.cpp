@@ -45,6 +45,15 @@ constexpr std::array<Bridge_rectifier, 9> bridge_classes{{
 // VRRM, as the other families').
 constexpr std::array<double, 7> bridge_reverse_volts{50, 100, 200, 400, 600, 800, 1000};
 
+// The rated currents of T fuses, 5 x 20 mm, 250 V (IEC 60127-2): from
+// 50 mA to 10 A as the series' makers number them (Eaton's S500 sheet lists
+// 32 mA to 10 A, Schurter's FST is made from 50 mA), 12.5 and 16 A as
+// Schurter's SPT, and 20 A, the largest FST. Schurter's FST sheet gives the
+// pre-arcing time at 10 In: at least 10 ms to 0.1 A, 20 ms above.
+constexpr std::array<double, 27> fuse_ratings{0.05, 0.063, 0.08, 0.1, 0.125, 0.16, 0.2, 0.25, 0.315,
+                                              0.4,  0.5,   0.63, 0.8, 1,     1.25, 1.6, 2,    2.5,
+                                              3.15, 4,     5,    6.3, 8,     10,   12.5, 16, 20};
+
 // A solve of the supply's circuit that did not settle ends the answer.
 struct Unsettled {};
 // A regulator's load that drains the capacitor below zero before the next
@@ -361,6 +370,17 @@ std::optional<Bridge_rectifier> bridge_at_least(double mean_amperes, double surg
             return bridge;
         }
     return {};
+}
+
+Primary_fuse primary_fuse(double volt_amperes, double mains_volts)
+{
+    Primary_fuse fuse{volt_amperes / mains_volts, {}};
+    const double switch_on = inrush_multiple * fuse.full_load_amperes;
+    const auto rating = std::find_if(fuse_ratings.begin(), fuse_ratings.end(),
+                                     [&](double rated) { return switch_on <= fuse_survives_multiple * rated; });
+    if (rating != fuse_ratings.end())
+        fuse.rated_amperes = *rating;
+    return fuse;
 }
 
 Parts_outcome parts_to_buy(const Filter_inputs &inputs, const Filter_result &result,

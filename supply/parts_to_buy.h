@@ -87,6 +87,23 @@ inline constexpr double bridge_capacitive_derating = 0.20;
 // takes `reverse_volts`; none beyond the largest.
 std::optional<Bridge_rectifier> bridge_at_least(double mean_amperes, double surge_amperes, double reverse_volts);
 
+// The slow-blow (T) fuse on the transformer's primary: a 5 x 20 mm glass
+// fuse of 250 V, the cartridge mains transformers are fused with, in the
+// ratings of the IEC 60127-2 series from 50 mA to 20 A. At switch-on a
+// transformer may draw up to `inrush_multiple` times its primary's full-load
+// current for the first half cycle (10 ms at 50 Hz); every T fuse of the
+// series takes ten times its rating at least 10 ms before it starts to
+// melt. The smallest rating at which the one is within the other survives
+// the switch-on, and carries the full-load current with that margin.
+inline constexpr double inrush_multiple = 40;
+inline constexpr double fuse_survives_multiple = 10;
+inline constexpr double fuse_rated_volts = 250;
+struct Primary_fuse {
+    double full_load_amperes = 0;        // the primary's RMS current at the transformer's rated VA
+    std::optional<double> rated_amperes;  // none where the series' largest does not survive
+};
+Primary_fuse primary_fuse(double volt_amperes, double mains_volts);
+
 // A transformer the user has or found, as transformers are sold: its
 // secondary's RMS volts at full load and its VA, and, where known (measured,
 // or from its datasheet), its secondary's voltage without load.

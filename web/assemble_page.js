@@ -120,10 +120,14 @@ for (const name of design.tabOrder) {
         body.push(`<fieldset id="${html(frame.name)}" class="frame"><legend>${html(frame.caption)}</legend>${options.join('')}</fieldset>`);
     }
 }
-// After the design's last stop, the user's own transformer's fields, each
-// named by its label, then "Cosa comprare", which the page's script fills.
-const ownFields = buyingPanel.ownFields.map((label, index) => `<label for="own_transformer_${index}">${html(label)}</label>`
-    + `<input id="own_transformer_${index}" type="text" autocomplete="off" spellcheck="false" inputmode="decimal">`);
+// After the design's last stop, the user's own transformer's fields and the
+// mains' voltage's, each named by its label, then "Cosa comprare", which the
+// page's script fills.
+const numberField = (id, label, placeholder = '') => `<label for="${id}">${html(label)}</label>`
+    + `<input id="${id}" type="text" autocomplete="off" spellcheck="false" inputmode="decimal"${placeholder}>`;
+// The mains' voltage last, for the primary's fuse: blank, the usual, which it shows.
+const ownFields = [...buyingPanel.ownFields.map((label, index) => numberField(`own_transformer_${index}`, label)),
+    numberField('mains_volts', buyingPanel.mainsField, ` placeholder="${buyingPanel.defaultMainsVolts}"`)];
 body.push('<div id="buying_column"><fieldset id="own_transformer">'
     + `<legend>${html(buyingPanel.ownHeading)}</legend>${ownFields.join('')}</fieldset>`
     + '<section id="buying" tabindex="0" aria-labelledby="buying_title">'

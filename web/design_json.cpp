@@ -127,7 +127,9 @@ int main()
     json += "\"buyingPanel\": {\"title\": " + quoted(panel::title) + ", \"gap\": " + std::to_string(panel::gap)
             + ", \"width\": " + std::to_string(panel::width) + ", \"font\": " + font(panel::font)
             + ", \"ownHeading\": " + quoted(panel::own_heading) + ", \"ownFields\": "
-            + names(panel::own_fields, [](std::string_view name) { return name; }) + "},\n";
+            + names(panel::own_fields, [](std::string_view name) { return name; }) + ", \"mainsField\": "
+            + quoted(panel::mains_field) + ", \"defaultMainsVolts\": "
+            + std::to_string(static_cast<int>(panel::default_mains_volts)) + "},\n";
     json += "\"controls\": [\n";
     for (const design::Control &each : design::controls)
         json += (&each == design::controls.data() ? "" : ",\n") + control(each);

@@ -178,9 +178,9 @@
         const instance = await engine;
         const own = [0, 1, 2].map((index) => byId(`own_transformer_${index}`).value);
         const ready = instance.ccall('page_press_calcola', 'number',
-            ['string', 'string', 'string', 'number', 'string', 'string', 'string', 'string'],
+            ['string', 'string', 'string', 'number', 'string', 'string', 'string', 'string', 'string'],
             [field('voltage').value, field('current').value, field('ripple').value, option1.checked ? 1 : 0,
-                userDecimalSeparator(), ...own]);
+                userDecimalSeparator(), ...own, byId('mains_volts').value]);
         // Texts and drawing are shown in one go: the browser paints them together.
         drawn = instance;
         showDiagram();

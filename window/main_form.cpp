@@ -316,11 +316,13 @@ void Main_form::calculate()
     for (std::size_t field = 0; field < own_texts.size(); ++field)
         if (own_transformer_fields[field])
             own_texts[field] = own_transformer_fields[field]->text().toStdString();
+    const std::string mains_text = mains_field ? mains_field->text().toStdString() : std::string();
     const Calcola_outcome outcome =
         press_calcola({{input_texts[0], input_texts[1], input_texts[2]},
                        Option1->isChecked(),
                        decimal_separator,
-                       {own_texts[0], own_texts[1], own_texts[2]}});
+                       {own_texts[0], own_texts[1], own_texts[2]},
+                       mains_text});
     // Nothing is repainted before the press returns: texts and drawing
     // appear together, and the axes stand behind a failure's report.
     if (outcome.result) {
@@ -403,8 +405,8 @@ QWidget *Main_form::make(const design::Control &control, QWidget *parent)
 }
 
 // The user's own transformer: a heading, and a labelled field for each of
-// its figures, in the panel's font; between the design's last stop and the
-// panel in the tab order.
+// its figures and for the mains' voltage, in the panel's font; between the
+// design's last stop and the panel in the tab order.
 void Main_form::make_own_transformer_fields()
 {
     namespace words = design::buying_panel;
@@ -418,18 +420,25 @@ void Main_form::make_own_transformer_fields()
     auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(text(words::own_heading).toHtmlEscaped()));
     grid->addWidget(heading, 0, 0, 1, 3);
     QWidget *previous = last_design_stop;
-    for (std::size_t field = 0; field < own_transformer_fields.size(); ++field) {
-        auto *label = new QLabel(text(words::own_fields[field]));
+    const auto add_field = [&](std::string_view name, const QString &object_name) {
+        auto *label = new QLabel(text(name));
         auto *edit = new QLineEdit;
-        edit->setObjectName(QStringLiteral("own_transformer_%1").arg(field));
+        edit->setObjectName(object_name);
         edit->setFixedWidth(QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("0000000000")));
         label->setBuddy(edit);
-        const int row = static_cast<int>(field) + 1;
+        const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
         QWidget::setTabOrder(previous, edit);
-        previous = own_transformer_fields[field] = edit;
-    }
+        previous = edit;
+        return edit;
+    };
+    for (std::size_t field = 0; field < own_transformer_fields.size(); ++field)
+        own_transformer_fields[field] =
+            add_field(words::own_fields[field], QStringLiteral("own_transformer_%1").arg(field));
+    // The mains' voltage, for the primary's fuse: blank, the usual, which it shows.
+    mains_field = add_field(words::mains_field, QStringLiteral("mains_volts"));
+    mains_field->setPlaceholderText(QString::number(words::default_mains_volts));
     grid->setColumnStretch(2, 1);
     QWidget::setTabOrder(previous, buying_panel);
     own_transformer->setFixedWidth(design::buying_panel::width);

@@ -65,6 +65,7 @@ private:
     // order: made once the first frame is painted, null until then.
     QWidget *own_transformer = nullptr;
     std::array<QLineEdit *, 3> own_transformer_fields{};
+    QLineEdit *mains_field = nullptr;
     QWidget *last_design_stop = nullptr;
 
     // The user's, from the locale the environment names.

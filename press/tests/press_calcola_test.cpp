@@ -143,6 +143,44 @@ TEST(PressCalcola, NamesTheBridgeToBuyOrSaysNoneIsCommon)
     }
 }
 
+// The primary's fuse for the transformer the panel names, at the mains'
+// voltage typed (230 V where the field is blank), or for the user's own;
+// a mains' voltage it cannot take is named in the fuse's row alone.
+TEST(PressCalcola, NamesThePrimarysFuseAtTheMainsVoltage)
+{
+    namespace words = design::buying_panel;
+    const auto fuse_row = [](std::string_view volts, std::string_view amperes, std::string_view mains,
+                             std::array<std::string_view, 3> own = {}) {
+        const Calcola_outcome outcome = press_calcola({{volts, amperes, "10"}, true, ",", own, mains});
+        EXPECT_EQ(outcome.buying.rows.at(words::primary_fuse).first, "Fusibile sul primario");
+        return outcome.buying.rows.at(words::primary_fuse).second;
+    };
+    const std::string inrush = ", all'accensione fino a 40 volte per 10\u00A0ms";
+    const struct {
+        std::string_view volts, amperes, mains;
+        std::array<std::string_view, 3> own;
+        std::string fuse;
+    } cases[] = {
+        {"12", "1", "", {}, "T\u00A0500\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.107\u00A0A eff. a 230\u00A0V" + inrush},
+        {"12", "1", " 120 ", {}, "T\u00A01\u00A0A, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.205\u00A0A eff. a 120\u00A0V" + inrush},
+        {"12", "1", "", {"12", "30", ""}, "T\u00A0630\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.131\u00A0A eff. a 230\u00A0V" + inrush},
+        {"24", "2", "230", {}, "T\u00A02\u00A0A, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.423\u00A0A eff. a 230\u00A0V" + inrush},
+        {"5", "0,1", "", {}, "T\u00A050\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.00502\u00A0A eff. a 230\u00A0V" + inrush},
+        {"300", "5", "120", {}, std::string(words::no_fuse) + "; primario 26.8\u00A0A eff. a 120\u00A0V" + inrush},
+        {"12", "1", "abc", {}, "Veff di rete \u00ABabc\u00BB non \u00E8 un numero"},
+        {"12", "1", "-230", {}, "Veff di rete deve essere maggiore di zero"},
+        {"12", "1", "400", {}, "Veff di rete va da 100 a 250"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fuse_row(c.volts, c.amperes, c.mains, c.own), c.fuse) << c.volts << " V " << c.mains;
+    // The mains' field touches no other row.
+    Calcola_outcome usual = press("12", "1", "10"), other = press_calcola({{"12", "1", "10"}, true, ",", {}, "abc"});
+    usual.buying.rows.erase(usual.buying.rows.begin() + words::primary_fuse);
+    other.buying.rows.erase(other.buying.rows.begin() + words::primary_fuse);
+    EXPECT_EQ(other.buying.rows, usual.buying.rows);
+    EXPECT_TRUE(other.buying.notice.empty());
+}
+
 Calcola_outcome press_with_own(std::string_view volts, std::string_view va, std::string_view no_load = "")
 {
     return press_calcola({{"12", "1", "10"}, true, ",", {volts, va, no_load}});
@@ -233,7 +271,7 @@ TEST(PressCalcola, ShowsTheSeriesValuesAsTheSeriesNumbers)
     for (const auto &v : values) {
         parts.capacitor_nominal_farads = parts.regulator_nominal_farads = v.nominal_farads;
         parts.capacitor_e12_farads = parts.regulator_e12_farads = supply::e12_at_least(v.nominal_farads);
-        const Buying_panel panel = buying_panel(inputs, result, {parts, {}});
+        const Buying_panel panel = buying_panel(inputs, result, {parts, {}}, {230, {}});
         EXPECT_EQ(panel.rows[0].second.substr(0, v.shown.size()), v.shown);
         EXPECT_EQ(panel.rows[3].second.substr(0, v.shown.size()), v.shown);
     }

@@ -25,8 +25,8 @@ const accessibleNames = [
     'Immettere valore di tensione (V)', 'Immettere valore di corrente (A)', 'Immettere % ondulazione (%)',
     'Valore del condensatore (uF)', 'Tensione secondario trasf. (Veff)', 'Frequenza di rete 50 Hz',
     'Frequenza di rete 60 Hz', 'Calcola', 'Esci', "Schema dell'alimentatore",
-    // and the user's own transformer's, beside "Cosa comprare"
-    'Veff a pieno carico', 'VA', 'Veff a vuoto',
+    // and the user's own transformer's and the mains', beside "Cosa comprare"
+    'Veff a pieno carico', 'VA', 'Veff a vuoto', 'Veff di rete',
 ];
 
 // The pixels one press draws, from the core built for Node.
@@ -171,13 +171,13 @@ test('opens with its title, the focus in the voltage field, and goes round in th
         assert.equal(await value(page, index), ' ');
     assert.equal(await page.$eval(`${byId('Option1')} input`, (input) => input.checked), true);
     const visited = [];
-    for (let stop = 0; stop < 12; ++stop) {
+    for (let stop = 0; stop < 13; ++stop) {
         await page.keyboard.press('Tab');
         visited.push(await activeName(page));
     }
-    // The user's transformer and "Cosa comprare" after the design's last stop.
+    // The user's transformer, the mains and "Cosa comprare" after the design's last stop.
     assert.deepEqual(visited, ['Text1(1)', 'Text1(2)', 'Command1', 'Text1(3)', 'Text1(4)', 'Option1', 'Command2',
-        'Picture1', 'own_transformer_0', 'own_transformer_1', 'own_transformer_2', 'buying']);
+        'Picture1', 'own_transformer_0', 'own_transformer_1', 'own_transformer_2', 'mains_volts', 'buying']);
 });
 
 test('shows what to buy beside the design where the page is wide enough, below it otherwise, leaving the design\'s pixels as they are', async () => {
@@ -231,6 +231,14 @@ test('answers for the user\'s own transformer above "Cosa comprare", outside the
         assert.equal(await calcola(page), null);
         assert.match(await page.$eval('#buying', (section) => section.innerText),
             /Il tuo trasformatore: VA «trenta» non è un numero; la risposta è per il trasformatore trovato\./);
+        // The primary's fuse at 230 V where the mains' field is blank, as it shows, or at the voltage typed.
+        assert.equal(await page.$eval(byId('mains_volts'), (input) => input.placeholder), '230');
+        assert.match(await page.$eval('#buying', (section) => section.innerText),
+            /Fusibile sul primario\s+T\s500\smA, 250\sV, 5×20\smm: primario 0\.107\sA eff\. a 230\sV/);
+        await page.type(byId('mains_volts'), '120');
+        assert.equal(await calcola(page), null);
+        assert.match(await page.$eval('#buying', (section) => section.innerText),
+            /Fusibile sul primario\s+T\s1\sA, 250\sV, 5×20\smm: primario 0\.205\sA eff\. a 120\sV/);
         // The design's pixels with the fields hidden are those with them shown.
         const shown = await page.screenshot({ clip: design });
         await page.$eval('#buying_column', (column) => { column.style.visibility = 'hidden'; });
@@ -540,8 +548,9 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
         assert.match(await page.$eval('#buying', (section) => section.textContent), /10000\suF \(E12\)/);
         // The user's transformer's fields, within the width, ask for a
         // decimal keypad and take a finger.
-        const ownFields = await page.evaluate(() => [0, 1, 2].map((index) => {
-            const input = document.getElementById(`own_transformer_${index}`);
+        const ownFields = await page.evaluate(() => ['own_transformer_0', 'own_transformer_1', 'own_transformer_2',
+            'mains_volts'].map((id) => {
+            const input = document.getElementById(id);
             const box = input.getBoundingClientRect();
             return { mode: input.getAttribute('inputmode'), left: box.left, right: box.right, height: box.height };
         }));

@@ -127,12 +127,19 @@ int main(int argc, char **argv)
                     text = field_text(separator);
             }
         }
+        // One input in four gives the mains' voltage: mostly a public mains'.
+        std::string mains;
+        if (below(4) == 0)
+            mains = below(3) ? std::to_string(100 + below(160)) : field_text(separator);
         std::string line = "[" + texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + std::string(separator) + "|"
                            + (frequency == Mains_frequency::hz_50 ? "50" : "60") + "|" + own[0] + "|" + own[1] + "|"
-                           + own[2] + "] ";
+                           + own[2] + "|" + mains + "] ";
 
-        const Calcola_outcome outcome = press_calcola(
-            {{texts[0], texts[1], texts[2]}, frequency == Mains_frequency::hz_50, separator, {own[0], own[1], own[2]}});
+        const Calcola_outcome outcome = press_calcola({{texts[0], texts[1], texts[2]},
+                                                       frequency == Mains_frequency::hz_50,
+                                                       separator,
+                                                       {own[0], own[1], own[2]},
+                                                       mains});
         if (outcome.result) {
             line += bits(outcome.result->capacitance) + " " + bits(outcome.result->secondary_voltage) + " '"
                     + outcome.result->capacitance_text + "' '" + outcome.result->secondary_text + "' ";

@@ -422,19 +422,19 @@ void Main_form_test::draws_the_schematic_for_the_screens_pixels()
 void Main_form_test::moves_focus_in_tab_order()
 {
     // The user's transformer's fields come with the first frame.
-    QTRY_VERIFY(form->findChild<QLineEdit *>(QStringLiteral("own_transformer_2")));
+    QTRY_VERIFY(form->findChild<QLineEdit *>(QStringLiteral("mains_volts")));
     QCOMPARE(QApplication::focusWidget(), field(0));
     QStringList visited;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < 14; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     // The option group is one stop; labels and the frame take no focus.
-    // The user's transformer and "Cosa comprare" come after the design's
-    // last stop.
+    // The user's transformer, the mains and "Cosa comprare" come after the
+    // design's last stop.
     QCOMPARE(visited, (QStringList{"Text1(1)", "Text1(2)", "Command1", "Text1(3)", "Text1(4)", "Option1", "Command2",
                                    "Picture1", "own_transformer_0", "own_transformer_1", "own_transformer_2",
-                                   "buying_panel", "Text1(0)"}));
+                                   "mains_volts", "buying_panel", "Text1(0)"}));
 }
 
 void Main_form_test::keeps_the_options_one_group()
@@ -551,16 +551,19 @@ void Main_form_test::shows_what_to_buy_outside_the_design()
 // results stand.
 void Main_form_test::answers_for_the_users_own_transformer()
 {
-    QTRY_VERIFY(form->findChild<QLineEdit *>(QStringLiteral("own_transformer_2")));
+    QTRY_VERIFY(form->findChild<QLineEdit *>(QStringLiteral("mains_volts")));
     auto *panel = control<QLabel>(QStringLiteral("buying_panel"));
     auto *fields = control<QWidget>(QStringLiteral("own_transformer"));
     const auto own = [this](int index) { return control<QLineEdit>(QStringLiteral("own_transformer_%1").arg(index)); };
+    auto *mains = control<QLineEdit>(QStringLiteral("mains_volts"));
     const QRect design_area(QPoint(0, 0), design_size);
     for (int index = 0; index < 3; ++index) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(own(index));
         QCOMPARE(accessible->text(QAccessible::Name),
                  QString::fromUtf8(design::buying_panel::own_fields[static_cast<std::size_t>(index)].data()));
     }
+    QCOMPARE(QAccessible::queryAccessibleInterface(mains)->text(QAccessible::Name), QStringLiteral("Veff di rete"));
+    QCOMPARE(mains->placeholderText(), QStringLiteral("230"));
     for (const QSize size : {QSize(900, 600), QSize(2400, 900)}) {
         form->showNormal();
         form->resize(size);
@@ -585,6 +588,19 @@ void Main_form_test::answers_for_the_users_own_transformer()
     QVERIFY(panel->text().contains(QString::fromUtf8("Il tuo trasformatore: VA «trenta» non è un numero")));
     QVERIFY(panel->text().contains(QString::fromUtf8("10.8 Veff a pieno carico")));
     QCOMPARE(field(3)->text(), QStringLiteral(" 6773.84"));
+
+    // The primary's fuse at the mains' voltage typed, or what is wrong with it.
+    QVERIFY(panel->text().contains(
+        QString::fromUtf8("T\u00A0500\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.107\u00A0A eff. a 230\u00A0V")));
+    QTest::keyClicks(mains, "120");
+    QCOMPARE(press(calcola()), QString());
+    QVERIFY(panel->text().contains(
+        QString::fromUtf8("T\u00A01\u00A0A, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.205\u00A0A eff. a 120\u00A0V")));
+    QTest::keyClicks(mains, "0");
+    QCOMPARE(press(calcola()), QString());
+    QVERIFY(panel->text().contains(QStringLiteral("Veff di rete va da 100 a 250")));
+    QCOMPARE(field(3)->text(), QStringLiteral(" 6773.84"));
+    mains->clear();
     // Nothing of the design's area changes with the fields beside it.
     const QImage with_fields = form->widget()->grab(design_area).toImage();
     fields->hide();
