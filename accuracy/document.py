@@ -438,6 +438,45 @@ fields take 1 to 700 Veff, 0.1 to 10000 VA, and a voltage without load above
 the one at full load and at most three times it; a field it cannot take is
 named in the panel, which then answers for the transformer it finds.
 
+The primary's fuse ("Fusibile sul primario") is a slow-blow (T) 5 × 20 mm
+glass fuse of 250 V, the kind mains transformers are fused with on their
+primary, chosen for the transformer the panel names (at the VA it says to
+buy at least) or for the user's own (at its VA), at the mains' voltage of
+the field "Veff di rete" (230 V where it is blank, as it shows greyed; it
+takes 100 to 250 V, every public mains up to the fuse's rated voltage). The
+primary's full-load current is VA / mains' voltage, as fuse tables for
+control transformers reckon it. At switch-on a transformer may draw 25 to 40
+times that current in the first half cycle, and such a table asks for a fuse
+that survives 40 times it for 10 ms; every T fuse of the series below takes
+ten times its rating for at least 10 ms before it starts to melt (Schurter's
+FST sheet: at least 10 ms to 0.1 A, 20 ms from 0.125 A). The fuse named is
+the smallest rating for which 40 times the full-load current is at most ten
+times the rating, that is a rating of at least 4 times the full-load
+current: it carries that current with the same margin. No figure beyond the
+sheets' guaranteed pre-arcing time is extrapolated. Where even 20 A, the
+largest of the series, does not survive the switch-on (above 1150 VA at
+230 V), the panel names what the makers fit instead: a breaker of the D
+curve or a limiter of the switch-on current.
+
+| Figure | Kind | Source |
+|---|---|---|
+| inrush 25 to 40 times the primary's full-load current in the first half cycle; a fuse that survives 40 times it for 10 ms | maker (fuse table for control transformers) | https://studylib.net/doc/18075878/primary-fuses-for-lv-control-transformers |
+| switch-on surge about 25 times the rated current for about 10 ms; a slow fuse or a breaker of type D | maker (EL12) | https://el12.com/en/power-sources/single-phase-safety-transformer-tr-euro-1f-12-0-12v-160va-003801343,i96553 |
+| toroids: inrush 30 to 90 times the operating current in the first cycle; slow fuses enough below 300 VA | maker (Powertronix) | http://www.powertronix.com/design-resources/inrush-current-protection |
+| slow (T) primary fuses above 100 VA; from 1.5 kVA a thermistor or a breaker of type D | maker (Avel Lindberg) | http://avellindberg.com/transformers/tech_notes/tech_notes13.htm |
+| T, 5 × 20 mm glass, 250 V, IEC 60127-2/3, 0.05 to 20 A; pre-arcing at 10 In at least 10 ms (0.05 to 0.1 A), 20 ms (0.125 to 20 A) | maker (Schurter FST) | https://dtsheet.com/doc/2027983/typ-fst-5x20-pigtail |
+| the series' ratings 32 mA to 10 A: 50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500, 630, 800 mA, 1, 1.25, 1.6, 2, 2.5, 3.15, 4, 5, 6.3, 8, 10 A (IEC 60127-2, quick-acting parts of the same series) | maker (Bussmann S500) | https://en.eeworld.com/datasheet/view/47047916.html |
+| T, 5 × 20 mm, 250 V, 1 to 16 A: 12.5 and 16 A | maker (Schurter SMD-SPT) | https://pdf.datasheet.live/374e74a5/schurter.com/0001.2705.22.txt |
+
+A toroid may draw more than the 40 times the rule takes (Powertronix: up to
+90 times); its maker's own fuse, where its sheet gives one, comes first.
+The fuse is for the VA the panel names: a larger transformer, such as the
+standard size above it, needs the fuse for its own VA, which the panel
+gives once that transformer is typed in "Il tuo trasformatore". For 12 V,
+1 A, 10 %, 50 Hz the panel names T 500 mA (24.6 VA, 0.107 A at 230 V), and
+T 630 mA behind a 12 V 30 VA transformer; for 24 V, 2 A, T 2 A (97.1 VA);
+for 110 V, 3 A, T 12.5 A (715 VA); for 300 V, 5 A at 120 V (3205 VA), none.
+
 No maker's table of regulation by volt-amperes for a common transformer
 series was found in a source this project can cite: between 30 and 500 VA
 the band rests on a forum's figures. A transformer that loses more than its

@@ -46,7 +46,7 @@ constexpr std::array<Bridge_rectifier, 9> bridge_classes{{
 constexpr std::array<double, 7> bridge_reverse_volts{50, 100, 200, 400, 600, 800, 1000};
 
 // The rated currents of T fuses, 5 x 20 mm, 250 V (IEC 60127-2): from
-// 50 mA to 10 A as the series' makers number them (Eaton's S500 sheet lists
+// 50 mA to 10 A as the series' makers number them (Bussmann's S500 sheet lists
 // 32 mA to 10 A, Schurter's FST is made from 50 mA), 12.5 and 16 A as
 // Schurter's SPT, and 20 A, the largest FST. Schurter's FST sheet gives the
 // pre-arcing time at 10 In: at least 10 ms to 0.1 A, 20 ms above.
