@@ -107,8 +107,9 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
             std::string(words::own_transformer) + fmt::format("{:g}\u00A0Veff a pieno carico, {:g}\u00A0VA",
                                                               p.own->rated_volts, p.own->volt_amperes) +
             computed +
-            (lowest_crest < inputs.dc_voltage ? "; " + std::string(words::own_short_crest) + mains_tolerance + " d\u00E0 " +
-                                                    three_digits(lowest_crest) + "\u00A0V di cresta a vuoto"
+            (lowest_crest < inputs.dc_voltage ? "; " + std::string(words::own_short_crest) + mains_tolerance +
+                                                    " d\u00E0 " + three_digits(lowest_crest) +
+                                                    "\u00A0V di cresta a vuoto"
                                               : std::string());
         const bool enough = p.transformer_amperes <= p.own->rated_amperes();
         values[words::transformer_current] =
@@ -126,14 +127,15 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
         const supply::Primary_fuse fuse =
             supply::primary_fuse(p.own ? p.own->volt_amperes : p.transformer_va, mains.volts);
         const std::string primary =
-            fmt::format("primario {}\u00A0A eff. a {:g}\u00A0V, all'accensione fino a {:g} volte per 10\u00A0ms",
-                        at_least(fuse.full_load_amperes), mains.volts, supply::inrush_multiple);
+            fmt::format("primario {}\u00A0A eff. a {:g}\u00A0V, all'accensione fino a {:g} volte per {:g}\u00A0ms",
+                        at_least(fuse.full_load_amperes), mains.volts, supply::inrush_multiple,
+                        supply::inrush_milliseconds);
         const auto rating = [](double amperes) {
             return amperes < 1 ? fmt::format("{:g}\u00A0mA", amperes * 1000) : fmt::format("{:g}\u00A0A", amperes);
         };
         values[words::primary_fuse] =
-            fuse.rated_amperes ? fmt::format("T\u00A0{}, {:g}\u00A0V, 5\u00D720\u00A0mm: {}", rating(*fuse.rated_amperes),
-                                             supply::fuse_rated_volts, primary)
+            fuse.rated_amperes ? fmt::format("T\u00A0{}, {:g}\u00A0V, 5\u00D720\u00A0mm: {}",
+                                             rating(*fuse.rated_amperes), supply::fuse_rated_volts, primary)
                                : std::string(words::no_fuse) + "; " + primary;
     } else {
         values[words::primary_fuse] = mains.problem;

@@ -91,11 +91,12 @@ std::optional<Bridge_rectifier> bridge_at_least(double mean_amperes, double surg
 // fuse of 250 V, the cartridge mains transformers are fused with, in the
 // ratings of the IEC 60127-2 series from 50 mA to 20 A. At switch-on a
 // transformer may draw up to `inrush_multiple` times its primary's full-load
-// current for the first half cycle (10 ms at 50 Hz); every T fuse of the
-// series takes ten times its rating at least 10 ms before it starts to
-// melt. The smallest rating at which the one is within the other survives
+// current for `inrush_milliseconds`, the first half cycle; every T fuse of
+// the series takes ten times its rating at least that long before it starts
+// to melt. The smallest rating at which the one is within the other survives
 // the switch-on, and carries the full-load current with that margin.
 inline constexpr double inrush_multiple = 40;
+inline constexpr double inrush_milliseconds = 10;
 inline constexpr double fuse_survives_multiple = 10;
 inline constexpr double fuse_rated_volts = 250;
 struct Primary_fuse {

@@ -155,18 +155,24 @@ TEST(PressCalcola, NamesThePrimarysFuseAtTheMainsVoltage)
         EXPECT_EQ(outcome.buying.rows.at(words::primary_fuse).first, "Fusibile sul primario");
         return outcome.buying.rows.at(words::primary_fuse).second;
     };
-    const std::string inrush = ", all'accensione fino a 40 volte per 10\u00A0ms";
+    // A fuse named: its rating, then the primary's full-load current and the mains.
+    const auto named = [](std::string_view rating, std::string_view primary) {
+        return "T\u00A0" + std::string(rating) + ", 250\u00A0V, 5\u00D720\u00A0mm: primario " + std::string(primary) +
+               ", all'accensione fino a 40 volte per 10\u00A0ms";
+    };
     const struct {
         std::string_view volts, amperes, mains;
         std::array<std::string_view, 3> own;
         std::string fuse;
     } cases[] = {
-        {"12", "1", "", {}, "T\u00A0500\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.107\u00A0A eff. a 230\u00A0V" + inrush},
-        {"12", "1", " 120 ", {}, "T\u00A01\u00A0A, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.205\u00A0A eff. a 120\u00A0V" + inrush},
-        {"12", "1", "", {"12", "30", ""}, "T\u00A0630\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.131\u00A0A eff. a 230\u00A0V" + inrush},
-        {"24", "2", "230", {}, "T\u00A02\u00A0A, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.423\u00A0A eff. a 230\u00A0V" + inrush},
-        {"5", "0,1", "", {}, "T\u00A050\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.00502\u00A0A eff. a 230\u00A0V" + inrush},
-        {"300", "5", "120", {}, std::string(words::no_fuse) + "; primario 26.8\u00A0A eff. a 120\u00A0V" + inrush},
+        {"12", "1", "", {}, named("500\u00A0mA", "0.107\u00A0A eff. a 230\u00A0V")},
+        {"12", "1", " 120 ", {}, named("1\u00A0A", "0.205\u00A0A eff. a 120\u00A0V")},
+        {"12", "1", "", {"12", "30", ""}, named("630\u00A0mA", "0.131\u00A0A eff. a 230\u00A0V")},
+        {"24", "2", "230", {}, named("2\u00A0A", "0.423\u00A0A eff. a 230\u00A0V")},
+        {"5", "0,1", "", {}, named("50\u00A0mA", "0.00502\u00A0A eff. a 230\u00A0V")},
+        {"300", "5", "120", {},
+         std::string(words::no_fuse) +
+             "; primario 26.8\u00A0A eff. a 120\u00A0V, all'accensione fino a 40 volte per 10\u00A0ms"},
         {"12", "1", "abc", {}, "Veff di rete \u00ABabc\u00BB non \u00E8 un numero"},
         {"12", "1", "-230", {}, "Veff di rete deve essere maggiore di zero"},
         {"12", "1", "400", {}, "Veff di rete va da 100 a 250"},
