@@ -436,7 +436,9 @@ current than this one does. Where its crest without load at the lowest mains,
 behind its stiffest end, is below the voltage typed, the panel says so. The
 fields take 1 to 700 Veff, 0.1 to 10000 VA, and a voltage without load above
 the one at full load and at most three times it; a field it cannot take is
-named in the panel, which then answers for the transformer it finds.
+named in the panel, which then answers for the transformer it finds, as it
+does, saying why, for a transformer that would put more than the diodes'
+models' 1000 V on them without load.
 
 The primary's fuse ("Fusibile sul primario") is a slow-blow (T) 5 × 20 mm
 glass fuse of 250 V, the kind mains transformers are fused with on their

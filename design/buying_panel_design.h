@@ -111,6 +111,8 @@ inline constexpr std::string_view own_out_of_range = " va da ";
 inline constexpr std::string_view own_no_load_not_above = "la tensione a vuoto deve superare quella a pieno carico";
 inline constexpr std::string_view own_no_load_too_high =
     "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico";
+inline constexpr std::string_view own_beyond_diodes =
+    "a vuoto mette sui diodi oltre 1000\u00A0V inversi, dove i loro modelli non valgono";
 inline constexpr std::string_view own_answer_found = "; la risposta \u00E8 per il trasformatore trovato.";
 
 // The mains' voltage, beside the user's transformer's fields, for the

@@ -31,6 +31,12 @@ namespace words = design::buying_panel;
 
 bool blank(std::string_view text) { return trim_blanks(text).empty(); }
 
+// What the panel says where it cannot answer for the user's transformer.
+std::string own_problem(std::string_view what)
+{
+    return std::string(words::own_problem) + std::string(what) + std::string(words::own_answer_found);
+}
+
 // A number from one of the fields beside the panel, within what the field
 // takes; or, naming the field, why not.
 struct Panel_field_reading {
@@ -60,10 +66,7 @@ Own_transformer_reading read_own_transformer(const std::array<std::string_view, 
 {
     if (blank(texts[0]) && blank(texts[1]) && blank(texts[2]))
         return {};
-    const auto problem = [](std::string_view what) {
-        return Own_transformer_reading{{}, std::string(words::own_problem) + std::string(what) +
-                                               std::string(words::own_answer_found)};
-    };
+    const auto problem = [](std::string_view what) { return Own_transformer_reading{{}, own_problem(what)}; };
     std::array<std::optional<double>, 3> values;
     for (std::size_t field = 0; field < texts.size(); ++field) {
         if (blank(texts[field])) {
@@ -113,9 +116,15 @@ Calcola_outcome press_calcola(const Calcola_press &press)
         const auto waveform = waveform_segments(outcome.result->load_resistance, outcome.result->capacitance,
                                                 inputs.dc_voltage, inputs.frequency);
         outcome.segments.insert(outcome.segments.end(), waveform.begin(), waveform.end());
-        const Own_transformer_reading own = read_own_transformer(press.own_transformer_texts, press.decimal_separator);
-        outcome.buying = buying_panel(inputs, *outcome.result,
-                                      supply::parts_to_buy(inputs, *outcome.result, own.transformer),
+        Own_transformer_reading own = read_own_transformer(press.own_transformer_texts, press.decimal_separator);
+        supply::Parts_outcome parts = supply::parts_to_buy(inputs, *outcome.result, own.transformer);
+        // A transformer of the user's that puts more on the diodes than
+        // their models take: the answer is for the one found, and says why.
+        if (own.transformer && parts.failure == supply::Parts_failure::voltage_beyond_diodes) {
+            parts = supply::parts_to_buy(inputs, *outcome.result);
+            own.problem = own_problem(words::own_beyond_diodes);
+        }
+        outcome.buying = buying_panel(inputs, *outcome.result, parts,
                                       read_mains_voltage(press.mains_text, press.decimal_separator));
         // Where the panel has figures, for the transformer found instead.
         if (!own.problem.empty() && !outcome.buying.rows.empty())

@@ -244,6 +244,7 @@ TEST(PressCalcola, AnswersForTheUsersOwnTransformer)
         {"12", "30", "2200", "Veff a vuoto va da 1 a 2100"},
         {"12", "30", "36,1", "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico"},
         {"12", "30", "11", "la tensione a vuoto deve superare quella a pieno carico"},
+        {"650", "100", "", "a vuoto mette sui diodi oltre 1000\u00A0V inversi, dove i loro modelli non valgono"},
         {"12", "30", "12", "la tensione a vuoto deve superare quella a pieno carico"},
         {"12", "30", "\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8",
          "Veff a vuoto \u00AB\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u2026\u00BB non \u00E8 un numero"},
