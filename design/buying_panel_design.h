@@ -104,10 +104,11 @@ inline constexpr std::string_view own_known_regulation = "dalla tensione a vuoto
 inline constexpr std::string_view own_asked = "chiesti ";
 inline constexpr std::string_view own_short_crest = "a rete -";
 inline constexpr std::string_view own_problem = "Il tuo trasformatore: ";
-inline constexpr std::string_view own_not_a_number = " non \u00E8 un numero";
 inline constexpr std::string_view own_missing = "manca il campo ";
-inline constexpr std::string_view own_not_positive = " deve essere maggiore di zero";
-inline constexpr std::string_view own_out_of_range = " va da ";
+// Said of any field beside the panel, after its name.
+inline constexpr std::string_view field_not_a_number = " non \u00E8 un numero";
+inline constexpr std::string_view field_not_positive = " deve essere maggiore di zero";
+inline constexpr std::string_view field_out_of_range = " va da ";
 inline constexpr std::string_view own_no_load_not_above = "la tensione a vuoto deve superare quella a pieno carico";
 inline constexpr std::string_view own_no_load_too_high =
     "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico";

@@ -52,7 +52,7 @@ std::string three_digits(double value, Rounding rounding)
 }
 
 Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &result,
-                          const supply::Parts_outcome &outcome, const Mains_voltage &mains)
+                          const supply::Parts_outcome &outcome, const Field_reading &mains_volts)
 {
     namespace words = design::buying_panel;
     Buying_panel panel;
@@ -123,12 +123,12 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
     }
     // For the transformer named above, at its rated VA; a rating below an
     // ampere as it is printed on the fuse, in milliamperes.
-    if (mains.problem.empty()) {
+    if (mains_volts.problem.empty()) {
         const supply::Primary_fuse fuse =
-            supply::primary_fuse(p.own ? p.own->volt_amperes : p.transformer_va, mains.volts);
+            supply::primary_fuse(p.own ? p.own->volt_amperes : p.transformer_va, mains_volts.value);
         const std::string primary =
             fmt::format("primario {}\u00A0A eff. a {:g}\u00A0V, all'accensione fino a {:g} volte per {:g}\u00A0ms",
-                        at_least(fuse.full_load_amperes), mains.volts, supply::inrush_multiple,
+                        at_least(fuse.full_load_amperes), mains_volts.value, supply::inrush_multiple,
                         supply::inrush_milliseconds);
         const auto rating = [](double amperes) {
             return amperes < 1 ? fmt::format("{:g}\u00A0mA", amperes * 1000) : fmt::format("{:g}\u00A0A", amperes);
@@ -138,7 +138,7 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                                              rating(*fuse.rated_amperes), supply::fuse_rated_volts, primary)
                                : std::string(words::no_fuse) + "; " + primary;
     } else {
-        values[words::primary_fuse] = mains.problem;
+        values[words::primary_fuse] = mains_volts.problem;
     }
     // The band from the stiffest the supply may see to the softest: behind
     // the user's own transformer, its size's; otherwise the larger

@@ -21,15 +21,16 @@ struct Buying_panel {
     bool empty() const { return inputs.empty(); }
 };
 
-// The mains' voltage the primary's fuse is chosen for, or what the panel
-// says of its field where it cannot take it.
-struct Mains_voltage {
-    double volts = 0;
-    std::string problem;
+// A number from one of the fields beside the panel, within what the field
+// takes; or, naming the field, what the panel says of it instead.
+struct Field_reading {
+    double value = 0;
+    std::string problem;  // empty where the value stands
 };
 
+// `mains_volts`: the mains' voltage the primary's fuse is chosen for.
 Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &result, const supply::Parts_outcome &parts,
-                          const Mains_voltage &mains);
+                          const Field_reading &mains_volts);
 
 // What a screen reader is told of the panel after a press: its title and
 // its first figure, label and value, or its notice; nothing after a failure.

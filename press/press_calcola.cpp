@@ -37,25 +37,19 @@ std::string own_problem(std::string_view what)
     return std::string(words::own_problem) + std::string(what) + std::string(words::own_answer_found);
 }
 
-// A number from one of the fields beside the panel, within what the field
-// takes; or, naming the field, why not.
-struct Panel_field_reading {
-    double value = 0;
-    std::string problem;
-};
-Panel_field_reading read_panel_field(std::string_view text, std::string_view name, words::Field_range range,
+Field_reading read_panel_field(std::string_view text, std::string_view name, words::Field_range range,
                                      std::string_view decimal_separator)
 {
     double value = 0;
     try {
         value = read_number(text, decimal_separator);
     } catch (const Run_time_error &) {
-        return {0, fmt::format("{} \u00AB{}\u00BB{}", name, shortened(text), words::own_not_a_number)};
+        return {0, fmt::format("{} \u00AB{}\u00BB{}", name, shortened(text), words::field_not_a_number)};
     }
     if (!(value > 0))
-        return {0, std::string(name) + std::string(words::own_not_positive)};
+        return {0, std::string(name) + std::string(words::field_not_positive)};
     if (value < range.lowest || value > range.highest)
-        return {0, fmt::format("{}{}{:g} a {:g}", name, words::own_out_of_range, range.lowest, range.highest)};
+        return {0, fmt::format("{}{}{:g} a {:g}", name, words::field_out_of_range, range.lowest, range.highest)};
     return {value, {}};
 }
 
@@ -74,7 +68,7 @@ Own_transformer_reading read_own_transformer(const std::array<std::string_view, 
                 return problem(std::string(words::own_missing) + std::string(words::own_fields[field]));
             continue;
         }
-        const Panel_field_reading read =
+        const Field_reading read =
             read_panel_field(texts[field], words::own_fields[field], words::own_ranges[field], decimal_separator);
         if (!read.problem.empty())
             return problem(read.problem);
@@ -87,12 +81,11 @@ Own_transformer_reading read_own_transformer(const std::array<std::string_view, 
     return {supply::Own_transformer{*values[0], *values[1], values[2]}, {}};
 }
 
-Mains_voltage read_mains_voltage(std::string_view text, std::string_view decimal_separator)
+Field_reading read_mains_voltage(std::string_view text, std::string_view decimal_separator)
 {
     if (blank(text))
         return {words::default_mains_volts, {}};
-    const Panel_field_reading read = read_panel_field(text, words::mains_field, words::mains_range, decimal_separator);
-    return {read.value, read.problem};
+    return read_panel_field(text, words::mains_field, words::mains_range, decimal_separator);
 }
 
 Calcola_outcome press_calcola(const Calcola_press &press)

@@ -61,7 +61,7 @@ Own_transformer_reading read_own_transformer(const std::array<std::string_view, 
                                              std::string_view decimal_separator);
 
 // The mains' voltage from its field: the usual where it is blank.
-Mains_voltage read_mains_voltage(std::string_view text, std::string_view decimal_separator);
+Field_reading read_mains_voltage(std::string_view text, std::string_view decimal_separator);
 
 // Draws the axes, reads the voltage, current and ripple fields in that
 // order, sizes the filter, and generates the diagram; stops at the first

@@ -123,11 +123,12 @@ for (const name of design.tabOrder) {
 // After the design's last stop, the user's own transformer's fields and the
 // mains' voltage's, each named by its label, then "Cosa comprare", which the
 // page's script fills.
-const numberField = (id, label, placeholder = '') => `<label for="${id}">${html(label)}</label>`
-    + `<input id="${id}" type="text" autocomplete="off" spellcheck="false" inputmode="decimal"${placeholder}>`;
+const numberField = (id, label, placeholder) => `<label for="${id}">${html(label)}</label>`
+    + `<input id="${id}" type="text" autocomplete="off" spellcheck="false" inputmode="decimal"`
+    + `${placeholder === undefined ? '' : ` placeholder="${html(String(placeholder))}"`}>`;
 // The mains' voltage last, for the primary's fuse: blank, the usual, which it shows.
 const ownFields = [...buyingPanel.ownFields.map((label, index) => numberField(`own_transformer_${index}`, label)),
-    numberField('mains_volts', buyingPanel.mainsField, ` placeholder="${buyingPanel.defaultMainsVolts}"`)];
+    numberField('mains_volts', buyingPanel.mainsField, buyingPanel.defaultMainsVolts)];
 body.push('<div id="buying_column"><fieldset id="own_transformer">'
     + `<legend>${html(buyingPanel.ownHeading)}</legend>${ownFields.join('')}</fieldset>`
     + '<section id="buying" tabindex="0" aria-labelledby="buying_title">'
