@@ -31,7 +31,7 @@ int main()
         const Filter_inputs inputs{volts, amperes, ripple,
                                    hertz == 60 ? Mains_frequency::hz_60 : Mains_frequency::hz_50};
         const Filter_result result = compute_filter(inputs, ".");
-        const supply::Parts_outcome outcome = supply::parts_to_buy(inputs, result, own);
+        const supply::Parts_outcome outcome = supply::parts_to_buy({inputs, result.capacitance, own, {}});
         if (!outcome.parts) {
             std::printf("failure=%d\n", static_cast<int>(*outcome.failure));
             continue;

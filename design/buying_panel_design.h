@@ -61,14 +61,18 @@ inline constexpr std::array<std::string_view, row_count> labels{
 };
 
 // Where the circuit's models stop meaning anything, one for each failure
-// of the parts' sizing.
-inline constexpr std::array<std::string_view, 4> no_advice{
-    "Nessun consiglio: tensione, corrente e ondulazione devono essere maggiori di zero, l'ondulazione minore "
-    "del 100 %.",
-    "Nessun consiglio: oltre 6 A i modelli dei diodi non valgono.",
-    "Nessun consiglio: oltre 1000 V inversi i modelli dei diodi non valgono.",
-    "Nessun consiglio: la simulazione del circuito non converge.",
-};
+// of the parts' sizing; the diodes' limits follow their first words, from
+// the models' ratings.
+inline constexpr std::string_view no_advice_start = "Nessun consiglio: ";
+inline constexpr std::string_view inputs_not_positive =
+    "tensione, corrente e ondulazione devono essere maggiori di zero, l'ondulazione minore del 100 %.";
+inline constexpr std::string_view current_beyond_diodes = "oltre ";  // then "6 A"
+inline constexpr std::string_view voltage_beyond_diodes = "oltre ";  // then "1000 V"
+inline constexpr std::string_view beyond_diodes_models = " i modelli dei diodi non valgono.";
+inline constexpr std::string_view beyond_series = "nessun condensatore in commercio ha questa capacit\u00E0.";
+inline constexpr std::string_view capacitor_drained =
+    "il regolatore scarica del tutto il condensatore: la simulazione non vale.";
+inline constexpr std::string_view not_converged = "la simulazione del circuito non converge.";
 
 // The regulator's two rows where no capacitance holds its current at the
 // lowest mains, each followed by how far below its voltage that is.
@@ -112,8 +116,8 @@ inline constexpr std::string_view field_out_of_range = " va da ";
 inline constexpr std::string_view own_no_load_not_above = "la tensione a vuoto deve superare quella a pieno carico";
 inline constexpr std::string_view own_no_load_too_high =
     "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico";
-inline constexpr std::string_view own_beyond_diodes =
-    "a vuoto mette sui diodi oltre 1000\u00A0V inversi, dove i loro modelli non valgono";
+inline constexpr std::string_view own_beyond_diodes = "a vuoto mette sui diodi oltre ";  // then "1000 V"
+inline constexpr std::string_view own_beyond_diodes_end = " inversi, dove i loro modelli non valgono";
 inline constexpr std::string_view own_answer_found = "; la risposta \u00E8 per il trasformatore trovato.";
 
 // The mains' voltage, beside the user's transformer's fields, for the
@@ -125,14 +129,14 @@ inline constexpr double default_mains_volts = 230;
 inline constexpr Field_range mains_range{100, 250};
 // The fuse's row where no 5 x 20 mm fuse survives the switch-on: what the
 // makers fit instead, a breaker of the D curve or a limiter of the inrush.
-inline constexpr std::string_view no_fuse =
-    "nessun fusibile 5\u00D720 regge l'accensione (fino a T\u00A020\u00A0A): interruttore di curva D o "
-    "limitatore della corrente d'accensione";
+inline constexpr std::string_view no_fuse = "nessun fusibile 5\u00D720 regge l'accensione (fino a T\u00A0";  // then "20 A"
+inline constexpr std::string_view no_fuse_end =
+    "): interruttore di curva D o limitatore della corrente d'accensione";
 
 // Said of a bridge's current where its sheet rates it only on a heat sink.
 inline constexpr std::string_view on_heat_sink = " e dissipatore";
 // The bridge's row where no common bridge takes the diodes' figures, with
 // the largest class's.
-inline constexpr std::string_view no_bridge = "nessuno dei comuni basta (fino a 35\u00A0A, IFSM\u00A0400\u00A0A)";
+inline constexpr std::string_view no_bridge = "nessuno dei comuni basta (fino a ";  // then "35 A, IFSM 400 A)"
 
 } // namespace design::buying_panel

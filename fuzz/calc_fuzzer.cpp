@@ -9,15 +9,26 @@
 // Input: one byte choosing the separator (bit 0: comma) and the frequency
 // (bit 1: 60 Hz), then the voltage, current and ripple texts, one per line,
 // then the user's own transformer's three texts and the mains' voltage's,
-// one per line.
+// one per line; then, where eight bytes or more follow, doubles (any bits)
+// for the supply's own functions, which must answer any of them with a
+// figure, none, or the failure their headers name.
+#include "catalogue.h"
 #include "number_text.h"
 #include "press_calcola.h"
+#include "primary_fuse.h"
+#include "rectifier_circuit.h"
+#include "root_finder.h"
+#include "transformer.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -49,6 +60,40 @@ void require_result_text(const std::string &text)
     read_number(text, ".");  // results always read back with a point
 }
 
+// The supply's public functions on any doubles: each answers, or fails as
+// its header says, at once.
+void call_the_supply_directly(const std::vector<double> &d)
+{
+    const auto at = [&](std::size_t index) { return d[index % d.size()]; };
+    if (const auto e12 = supply::e12_at_least(at(0)))
+        require(*e12 * (1 + 1e-9) >= at(0) && std::isfinite(*e12));  // a hair above a step is that step
+    if (const auto volts = supply::capacitor_volts_at_least(at(1)))
+        require(*volts >= at(1));
+    if (const auto bridge = supply::bridge_at_least(at(0), at(1), at(2)))
+        require(bridge->capacitive_amperes >= at(0) && bridge->surge_amperes >= at(1) && bridge->reverse_volts >= at(2));
+    const supply::Regulation_band band = supply::regulation_band(at(3));
+    require(band.lowest <= band.assumed && band.assumed <= band.highest);
+    try {
+        const supply::Primary_fuse fuse = supply::primary_fuse(at(4), at(5));
+        require(fuse.full_load_amperes >= 0 && std::isfinite(fuse.full_load_amperes));
+    } catch (const std::invalid_argument &) {
+    }
+    supply::Circuit circuit{at(6), at(7), at(8), supply::rectifier_1a, at(9),
+                            std::signbit(at(10)) ? supply::Load::regulator : supply::Load::resistor, at(10), at(11)};
+    try {
+        supply::steady_state(circuit, at(12));
+    } catch (const std::invalid_argument &) {
+    } catch (const supply::Not_settled &) {
+    }
+    for (const auto function : {&supply::switch_on_surge_amperes, &supply::most_mean_amperes}) {
+        try {
+            function(circuit);
+        } catch (const std::invalid_argument &) {
+        } catch (const supply::Not_settled &) {
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -66,6 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto end = rest.find('\n');
         *text = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    if (rest.size() >= sizeof(double)) {
+        std::vector<double> doubles(rest.size() / sizeof(double));
+        std::memcpy(doubles.data(), rest.data(), doubles.size() * sizeof(double));
+        call_the_supply_directly(doubles);
     }
 
     // Every number read_number accepts, the C library reads alike.

@@ -21,24 +21,20 @@ struct Buying_panel {
     bool empty() const { return inputs.empty(); }
 };
 
-// A number from one of the fields beside the panel, within what the field
-// takes; or, naming the field, what the panel says of it instead.
-struct Field_reading {
-    double value = 0;
-    std::string problem;  // empty where the value stands
+// What the panel says of the fields beside it that it could not take, each
+// naming its field; empty where there is nothing to say. The user's own
+// transformer's stands beside the figures, answered for the transformer
+// found; the mains' stands in the fuse's row.
+struct Side_field_problems {
+    std::string own_transformer;
+    std::string mains;
 };
 
-// `mains_volts`: the mains' voltage the primary's fuse is chosen for.
+// The panel of `parts`, answered for `inputs`; `result` gives the Veff the
+// design's field shows.
 Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &result, const supply::Parts_outcome &parts,
-                          const Field_reading &mains_volts);
+                          const Side_field_problems &problems);
 
 // What a screen reader is told of the panel after a press: its title and
 // its first figure, label and value, or its notice; nothing after a failure.
 std::string buying_announcement(const Buying_panel &panel);
-
-// `value` to three significant digits, all of its integer digits from 1000
-// on, with a point, never an exponent. A rating to buy at least is rounded
-// up, and a voltage the load gets at least is rounded down, so that the
-// rounding never makes a part look better than it must be.
-enum class Rounding { nearest, up, down };
-std::string three_digits(double value, Rounding rounding = Rounding::nearest);

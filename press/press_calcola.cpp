@@ -31,12 +31,6 @@ namespace words = design::buying_panel;
 
 bool blank(std::string_view text) { return trim_blanks(text).empty(); }
 
-// What the panel says where it cannot answer for the user's transformer.
-std::string own_problem(std::string_view what)
-{
-    return std::string(words::own_problem) + std::string(what) + std::string(words::own_answer_found);
-}
-
 Field_reading read_panel_field(std::string_view text, std::string_view name, words::Field_range range,
                                      std::string_view decimal_separator)
 {
@@ -60,7 +54,7 @@ Own_transformer_reading read_own_transformer(const std::array<std::string_view, 
 {
     if (blank(texts[0]) && blank(texts[1]) && blank(texts[2]))
         return {};
-    const auto problem = [](std::string_view what) { return Own_transformer_reading{{}, own_problem(what)}; };
+    const auto problem = [](std::string_view what) { return Own_transformer_reading{{}, std::string(what)}; };
     std::array<std::optional<double>, 3> values;
     for (std::size_t field = 0; field < texts.size(); ++field) {
         if (blank(texts[field])) {
@@ -109,19 +103,12 @@ Calcola_outcome press_calcola(const Calcola_press &press)
         const auto waveform = waveform_segments(outcome.result->load_resistance, outcome.result->capacitance,
                                                 inputs.dc_voltage, inputs.frequency);
         outcome.segments.insert(outcome.segments.end(), waveform.begin(), waveform.end());
-        Own_transformer_reading own = read_own_transformer(press.own_transformer_texts, press.decimal_separator);
-        supply::Parts_outcome parts = supply::parts_to_buy(inputs, *outcome.result, own.transformer);
-        // A transformer of the user's that puts more on the diodes than
-        // their models take: the answer is for the one found, and says why.
-        if (own.transformer && parts.failure == supply::Parts_failure::voltage_beyond_diodes) {
-            parts = supply::parts_to_buy(inputs, *outcome.result);
-            own.problem = own_problem(words::own_beyond_diodes);
-        }
-        outcome.buying = buying_panel(inputs, *outcome.result, parts,
-                                      read_mains_voltage(press.mains_text, press.decimal_separator));
-        // Where the panel has figures, for the transformer found instead.
-        if (!own.problem.empty() && !outcome.buying.rows.empty())
-            outcome.buying.notice = own.problem;
+        const Own_transformer_reading own = read_own_transformer(press.own_transformer_texts, press.decimal_separator);
+        const Field_reading mains = read_mains_voltage(press.mains_text, press.decimal_separator);
+        const supply::Parts_outcome parts = supply::parts_to_buy(
+            {inputs, outcome.result->capacitance, own.transformer,
+             mains.problem.empty() ? std::optional<double>(mains.value) : std::nullopt});
+        outcome.buying = buying_panel(inputs, *outcome.result, parts, {own.problem, mains.problem});
     } catch (const Run_time_error &error) {
         outcome.result.reset();
         outcome.buying = {};

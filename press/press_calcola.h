@@ -50,6 +50,13 @@ struct Calcola_outcome {
     Buying_panel buying;  // empty after a failure
 };
 
+// A number from one of the fields beside the panel, within what the field
+// takes; or, naming the field, what the panel says of it instead.
+struct Field_reading {
+    double value = 0;
+    std::string problem;  // empty where the value stands
+};
+
 // The user's own transformer from its three fields: none where all are
 // blank; otherwise the transformer, or, for the first field it cannot take,
 // what the panel says of it. Its fields never stop the design's press.

@@ -2,11 +2,14 @@
 #include "rectifier_circuit.h"
 
 #include "reproducible_math.h"
+#include "root_finder.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace supply {
@@ -117,37 +120,37 @@ struct Conducting_path {
 
     // Where a i + k (u + R i) = c, for a, k >= 0 and c > 0, with u >= 0. The
     // left side rises and curves upwards with u: Newton's steps from above
-    // the root stay above it, a step from below lands above it, and a step up
-    // is limited to 2 V, as SPICE limits a junction's, so that the
-    // exponential stays in range. As the left side's curvature over its slope
-    // is at most 1 / V, a step below V / 10^4 leaves the root within
-    // V / 10^8, and the current, moved along its slope, within 1e-8 of
-    // itself. From
-    // a `guess` extrapolated from the steps before, that takes two
-    // exponentials on most steps, three on some; without one, the search
-    // starts from the lower of two bounds on the root (u <= c / k, and
-    // a i <= c), above it, and steps down.
+    // the root stay above it, a step from below lands above it, and a step is
+    // limited to 2 V, as SPICE limits a junction's, so that the exponential
+    // stays in range. As the left side's curvature over its slope is at most
+    // 1 / V, a step below V / 10^4 leaves the root within V / 10^8, and the
+    // current, moved along its slope, within 1e-8 of itself. From a `guess`
+    // extrapolated from the steps before, that takes two exponentials on most
+    // steps, three on some; without one, the search starts from the lower of
+    // two bounds on the root (u <= c / k, and a i <= c), above it, and steps
+    // down.
     Operating_point junction(double a, double k, double c, double guess) const
     {
         const double through_path = a + k * ohms;
-        double low = 0;
-        double high = c / k;
-        double u = guess > low && guess < high
-                       ? guess
-                       : std::min(high, junction_volts * reproducible::quick_log(1 + c / (through_path * saturation_amperes)));
-        for (int iteration = 0; iteration < 200; ++iteration) {
-            const double exponential = reproducible::quick_exp(u / junction_volts);
-            const double i = saturation_amperes * (exponential - 1);
-            const double slope = saturation_amperes * exponential / junction_volts;
-            const double f = through_path * i + k * u - c;
-            (f > 0 ? high : low) = u;
-            const double next = u + std::min(-f / (through_path * slope + k), 2 * junction_volts);
-            if (std::abs(next - u) <= 1e-4 * junction_volts)
-                return {next, i + slope * (next - u), slope};
-            u = next > low && next < high ? next : 0.5 * (low + high);
-        }
-        const double exponential = reproducible::quick_exp(u / junction_volts);
-        return {u, saturation_amperes * (exponential - 1), saturation_amperes * exponential / junction_volts};
+        const double high = c / k;
+        const double start =
+            guess > 0 && guess < high
+                ? guess
+                : std::min(high, junction_volts * reproducible::quick_log(1 + c / (through_path * saturation_amperes)));
+        Operating_point point;
+        const Root root = find_root({.name = "the diodes' junction", .low = 0, .high = high, .low_value = c,
+                                     .tolerance = 1e-4 * junction_volts, .most_step = 2 * junction_volts},
+                                    start, [&](double u) {
+                                        const double exponential = reproducible::quick_exp(u / junction_volts);
+                                        point = {u, saturation_amperes * (exponential - 1),
+                                                 saturation_amperes * exponential / junction_volts};
+                                        // Falling as u rises, for the finder.
+                                        return Root_point{c - through_path * point.amperes - k * u,
+                                                          -(through_path * point.slope + k)};
+                                    });
+        point.amperes += point.slope * root.step;
+        point.volts += root.step;
+        return point;
     }
 };
 
@@ -336,11 +339,33 @@ Steady_state_result settled(const Half_period &half, double distance)
     settle(f.load_mean_amperes, s.load_mean_amperes, d.load_mean_amperes);
     settle(f.crest_volts, s.crest_volts, d.crest_volts);
     result.power = half.power;
-    result.converged = true;
     return result;
 }
 
+void require_within_model(const Circuit &circuit, int steps, const char *function)
+{
+    if (!circuit.within_model() || !(steps >= 2 && steps <= 100000))
+        throw std::invalid_argument(std::string(function) + ": a circuit outside the model");
+}
+
+// For what happens with the capacitor held at zero, whatever it is.
+void require_within_model_but_capacitor(Circuit circuit, const char *function)
+{
+    circuit.farads = 1;
+    require_within_model(circuit, steps_per_half_period, function);
+}
+
 } // namespace
+
+bool Circuit::within_model() const
+{
+    const auto finite_from = [](double value, double lowest) { return value >= lowest && std::isfinite(value); };
+    const auto finite_above = [](double value, double lowest) { return value > lowest && std::isfinite(value); };
+    return finite_from(source_crest_volts, 0) && finite_above(hertz, 0) && finite_from(winding_ohms, 0) &&
+           finite_above(farads, 0) && (load == Load::resistor ? load_ohms > 0 : finite_from(load_amperes, 0)) &&
+           finite_above(diode.saturation_amperes, 0) && finite_above(diode.emission_coefficient, 0) &&
+           finite_from(diode.series_ohms, 0);
+}
 
 const Diode_model *diode_for(double load_amperes)
 {
@@ -352,34 +377,33 @@ const Diode_model *diode_for(double load_amperes)
 
 Steady_state_result steady_state(const Circuit &circuit, double start_volts, int steps)
 {
+    require_within_model(circuit, steps, "steady_state");
     const std::vector<double> other_shape = steps == steps_per_half_period ? std::vector<double>() : source_shape(steps);
     const std::vector<double> &shape = other_shape.empty() ? usual_shape() : other_shape;
     const Conducting_path path(circuit);
     const double crest = circuit.source_crest_volts;
     // F(v) = (the next crest's voltage) - v is zero at the steady state and
-    // falls as v rises: its sign keeps a bracket around the root, for where
-    // Newton's step would leave it. No half period ends above the source's
-    // crest; none ends below where it began less what a regulator draws in
-    // it, and from below the source's lowest the diodes charge it all along.
+    // falls as v rises: its sign keeps the root between two ends. No half
+    // period ends above the source's crest; none ends below where it began
+    // less what a regulator draws in it, and from below the source's lowest
+    // the diodes charge it all along.
     const double drawn = circuit.load == Load::regulator ? circuit.load_amperes / (2 * circuit.hertz * circuit.farads) : 0;
-    double low = -crest - drawn, high = crest;
-    double v = std::clamp(start_volts, low, high);
-    for (int iteration = 0; iteration < 100; ++iteration) {
-        const Half_period half = integrate(circuit, path, v, shape);
-        const double f = half.change.value;
-        const double slope = half.change.d[start];
-        (f > 0 ? low : high) = v;
-        const double step = slope < 0 ? -f / slope : std::numeric_limits<double>::infinity();
-        if (std::abs(step) <= settled_share * crest)
-            return settled(half, step);
-        const double next = v + step;
-        v = next > low && next < high ? next : 0.5 * (low + high);
-    }
-    return {};
+    const double low = -crest - drawn, high = crest;
+    Half_period half;
+    const Root root = find_root({.name = "the steady state", .low = low, .high = high, .tolerance = settled_share * crest},
+                                std::isfinite(start_volts) ? std::clamp(start_volts, low, high) : high,
+                                [&](double v) {
+                                    half = integrate(circuit, path, v, shape);
+                                    return Root_point{half.change.value, half.change.d[start]};
+                                });
+    return settled(half, root.step);
 }
 
 double next_crest_volts(const Circuit &circuit, double start_volts, int steps)
 {
+    require_within_model(circuit, steps, "next_crest_volts");
+    if (!std::isfinite(start_volts))
+        throw std::invalid_argument("next_crest_volts: a start outside the model");
     const Conducting_path path(circuit);
     if (steps == steps_per_half_period)
         return start_volts + integrate(circuit, path, start_volts, usual_shape()).change.value;
@@ -388,11 +412,13 @@ double next_crest_volts(const Circuit &circuit, double start_volts, int steps)
 
 double switch_on_surge_amperes(const Circuit &circuit)
 {
+    require_within_model_but_capacitor(circuit, "switch_on_surge_amperes");
     return Conducting_path(circuit).junction(0, 1, circuit.source_crest_volts, 0).amperes;
 }
 
 double most_mean_amperes(const Circuit &circuit)
 {
+    require_within_model_but_capacitor(circuit, "most_mean_amperes");
     const Conducting_path path(circuit);
     const std::vector<double> &shape = usual_shape();
     const int steps = steps_per_half_period;

@@ -34,7 +34,8 @@ struct Diode_model {
 inline constexpr Diode_model rectifier_1a{1, 1000, 7.02767e-9, 1.80803, 0.0341512};
 inline constexpr Diode_model rectifier_6a{6, 1000, 60e-9, 1.8, 0.008};
 
-// The smallest of the two rated for `load_amperes`, or nullptr beyond both.
+// The smallest of the two rated for `load_amperes`, or nullptr beyond both
+// (or for a current that is not a number).
 const Diode_model *diode_for(double load_amperes);
 
 enum class Load {
@@ -51,6 +52,15 @@ struct Circuit {
     Load load = Load::resistor;
     double load_ohms = 0;       // for the resistor
     double load_amperes = 0;    // for the regulator
+
+    // Whether the figures are ones the model is solved for: finite, a
+    // crest, a winding, a regulator's current and a diode's Rs of zero or
+    // more, the frequency, the capacitance and a diode's Is and n above
+    // zero, a resistor above zero (infinite for none). Every function below
+    // throws std::invalid_argument, naming itself, for any other; the two
+    // that hold the capacitor at zero take any capacitance. Within these, a
+    // circuit too far from any supply for the solver throws Not_settled.
+    bool within_model() const;
 };
 
 // How a figure of the steady state moves with the circuit: per volt of the
@@ -94,22 +104,23 @@ struct Power_balance {
 // accuracy/solver_agreement.py the result to ngspice.
 inline constexpr int steps_per_half_period = 250;
 
-// The periodic steady state and its slopes, or nothing where the shooting
-// does not settle. A regulator's load may drain the capacitor below zero
-// in it (min_volts <= 0), where the real regulator would drop out: the
-// model then means nothing. A start, the capacitor's voltage at a crest,
-// from a solve of a nearby circuit saves half periods.
+// The periodic steady state and its slopes; Not_settled (root_finder.h)
+// where the shooting or a diode's junction does not settle. A regulator's
+// load may drain the capacitor below zero in it (min_volts <= 0), where the
+// real regulator would drop out: the model then means nothing. A start, the
+// capacitor's voltage at a crest, from a solve of a nearby circuit saves
+// half periods; any start is taken, one that is not a number as none.
 struct Steady_state_result {
-    bool converged = false;
     Steady_state state;
     Period_figures<Slopes> slopes;  // as of the last half period solved, within its distance to the steady state
     Power_balance power;            // of that half period
 };
 Steady_state_result steady_state(const Circuit &circuit, double start_volts,
-                                 int steps = steps_per_half_period);
+                                 int steps = steps_per_half_period);  // steps: 2 to 100000
 
 // The capacitor's voltage at the next crest of the source, from
-// `start_volts` at this one: the map whose fixed point steady_state finds.
+// `start_volts` at this one (finite): the map whose fixed point
+// steady_state finds.
 double next_crest_volts(const Circuit &circuit, double start_volts, int steps = steps_per_half_period);
 
 // The diodes' current at switch-on at the crest into an empty capacitor:

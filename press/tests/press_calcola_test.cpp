@@ -132,7 +132,7 @@ TEST(PressCalcola, NamesTheBridgeToBuyOrSaysNoneIsCommon)
         {"5", "0,1", "da 0.5\u00A0A (0.4\u00A0A col condensatore), 50\u00A0V, IFSM\u00A030\u00A0A"},
         {"24", "2", "da 8\u00A0A (6.4\u00A0A col condensatore e dissipatore), 50\u00A0V, IFSM\u00A0200\u00A0A"},
         {"300", "1", "da 35\u00A0A (28\u00A0A col condensatore e dissipatore), 400\u00A0V, IFSM\u00A0400\u00A0A"},
-        {"110", "3", design::buying_panel::no_bridge},
+        {"110", "3", "nessuno dei comuni basta (fino a 35\u00A0A, IFSM\u00A0400\u00A0A)"},
     };
     for (const auto &s : supplies) {
         const Calcola_outcome outcome = press(s.volts, s.amperes, "10");
@@ -171,8 +171,9 @@ TEST(PressCalcola, NamesThePrimarysFuseAtTheMainsVoltage)
         {"24", "2", "230", {}, named("2\u00A0A", "0.423\u00A0A eff. a 230\u00A0V")},
         {"5", "0,1", "", {}, named("50\u00A0mA", "0.00502\u00A0A eff. a 230\u00A0V")},
         {"300", "5", "120", {},
-         std::string(words::no_fuse) +
-             "; primario 26.8\u00A0A eff. a 120\u00A0V, all'accensione fino a 40 volte per 10\u00A0ms"},
+         "nessun fusibile 5\u00D720 regge l'accensione (fino a T\u00A020\u00A0A): interruttore di curva D o "
+         "limitatore della corrente d'accensione; primario 26.8\u00A0A eff. a 120\u00A0V, all'accensione fino a 40 "
+         "volte per 10\u00A0ms"},
         {"12", "1", "abc", {}, "Veff di rete \u00ABabc\u00BB non \u00E8 un numero"},
         {"12", "1", "-230", {}, "Veff di rete deve essere maggiore di zero"},
         {"12", "1", "400", {}, "Veff di rete va da 100 a 250"},
@@ -267,7 +268,7 @@ TEST(PressCalcola, ShowsTheSeriesValuesAsTheSeriesNumbers)
 {
     const Filter_inputs inputs{12, 1, 10, Mains_frequency::hz_50};
     const Filter_result result = compute_filter(inputs, ",");
-    supply::Parts_to_buy parts = *supply::parts_to_buy(inputs, result).parts;
+    supply::Parts_to_buy parts = *supply::parts_to_buy({inputs, result.capacitance, {}, {}}).parts;
     const struct {
         double nominal_farads;
         std::string_view shown;
@@ -277,8 +278,8 @@ TEST(PressCalcola, ShowsTheSeriesValuesAsTheSeriesNumbers)
                   {0.9e-6, "1.00\u00A0uF (E12), almeno 0.900\u00A0uF"}};
     for (const auto &v : values) {
         parts.capacitor_nominal_farads = parts.regulator_nominal_farads = v.nominal_farads;
-        parts.capacitor_e12_farads = parts.regulator_e12_farads = supply::e12_at_least(v.nominal_farads);
-        const Buying_panel panel = buying_panel(inputs, result, {parts, {}}, {230, {}});
+        parts.capacitor_e12_farads = parts.regulator_e12_farads = supply::e12_at_least(v.nominal_farads).value();
+        const Buying_panel panel = buying_panel(inputs, result, {parts, {}, {}}, {});
         EXPECT_EQ(panel.rows[0].second.substr(0, v.shown.size()), v.shown);
         EXPECT_EQ(panel.rows[3].second.substr(0, v.shown.size()), v.shown);
     }

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue.h"
+
+#include <algorithm>
+
+namespace supply {
+
+namespace {
+
+// IEC 60063.
+constexpr std::array<double, 12> e12{1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2};
+// Far beyond any capacitor made, and far inside the doubles.
+constexpr double smallest_e12_value = 1e-300, largest_e12_value = 1e300;
+
+} // namespace
+
+std::optional<double> e12_at_least(double value)
+{
+    if (!(value >= smallest_e12_value && value <= largest_e12_value))
+        return {};
+    // The decade of `value`, by tenfold steps that every build takes alike;
+    // a value within a part in 1e9 above a step of the series, a hair above
+    // it in binary, is that step.
+    double decade = 1;
+    while (value > 10 * decade * (1 - 1e-9))
+        decade *= 10;
+    while (value <= decade * (1 - 1e-9))
+        decade /= 10;
+    for (const double step : e12)
+        if (value <= step * decade * (1 + 1e-9))
+            return step * decade;
+    return 10 * decade;
+}
+
+std::optional<double> capacitor_volts_at_least(double volts)
+{
+    const auto rating = std::find_if(capacitor_rated_voltages.begin(), capacitor_rated_voltages.end(),
+                                     [&](double rated) { return volts <= rated; });
+    if (rating == capacitor_rated_voltages.end())
+        return {};
+    return *rating;
+}
+
+std::optional<Bridge_rectifier> bridge_at_least(double mean_amperes, double surge_amperes, double reverse_volts)
+{
+    const auto volts = std::find_if(bridge_reverse_voltages.begin(), bridge_reverse_voltages.end(),
+                                    [&](double rating) { return reverse_volts <= rating; });
+    if (volts == bridge_reverse_voltages.end())
+        return {};
+    for (const Bridge_class &sold : bridge_classes) {
+        const Bridge_rectifier bridge{sold.rated_amperes, sold.rated_amperes * (1 - bridge_capacitive_derating),
+                                      sold.on_heat_sink, sold.surge_amperes, *volts};
+        if (mean_amperes <= bridge.capacitive_amperes && surge_amperes <= bridge.surge_amperes)
+            return bridge;
+    }
+    return {};
+}
+
+} // namespace supply

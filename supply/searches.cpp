@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "searches.h"
+
+#include "parts_to_buy.h"
+#include "reproducible_math.h"
+#include "root_finder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace supply {
+
+using reproducible::quick_exp;
+using reproducible::quick_log;
+
+// Newton's method on the transformer's volts and amperes at once, from the
+// solves' slopes with respect to the source's crest and the winding. It is
+// the one search in two unknowns; it keeps the finder's policy: it settles
+// on Newton's step, the distance still to go, within 1e-8 of each.
+Transformer transformer_for(Supply_solver &solver, double volts, double farads, Transformer guess)
+{
+    constexpr double tolerance = 1e-8;
+    Transformer transformer = guess;
+    for (int steps = 1; steps <= most_search_steps; ++steps) {
+        const Assumed_regulation assumed = assumed_regulation(transformer.volt_amperes());
+        transformer.regulation = assumed.regulation;
+        const Steady_state_result solved = solver.solve(transformer, 1, farads, Load::resistor);
+        const double v = transformer.rated_volts, i = transformer.rated_amperes;
+        const double crest_error = solved.state.max_volts - volts;
+        const double current_error = solved.state.secondary_rms_amperes - i;
+        // The source moves with v and i, and with the regulation, which
+        // moves with v i.
+        const Transformer_source source = source_of(transformer, 1);
+        const double r_by_v = assumed.per_volt_ampere * i, r_by_i = assumed.per_volt_ampere * v;
+        const double crest_by_v = source.crest.by_volts + source.crest.by_regulation * r_by_v;
+        const double crest_by_i = source.crest.by_amperes + source.crest.by_regulation * r_by_i;
+        const double winding_by_v = source.winding.by_volts + source.winding.by_regulation * r_by_v;
+        const double winding_by_i = source.winding.by_amperes + source.winding.by_regulation * r_by_i;
+        const Slopes &crest = solved.slopes.max_volts, &current = solved.slopes.secondary_rms_amperes;
+        const double a = crest.source_crest_volts * crest_by_v + crest.winding_ohms * winding_by_v;
+        const double b = crest.source_crest_volts * crest_by_i + crest.winding_ohms * winding_by_i;
+        const double c = current.source_crest_volts * crest_by_v + current.winding_ohms * winding_by_v;
+        const double d = current.source_crest_volts * crest_by_i + current.winding_ohms * winding_by_i - 1;
+        const double determinant = a * d - b * c;
+        const double volts_step = -(crest_error * d - b * current_error) / determinant;
+        const double amperes_step = -(a * current_error - c * crest_error) / determinant;
+        if (std::abs(volts_step) <= tolerance * v && std::abs(amperes_step) <= tolerance * i)
+            return transformer;
+        // Neither may fall to zero or below: a step is cut to halve either at most.
+        const double cut = std::min({1.0, volts_step < 0 ? -0.5 * v / volts_step : 1.0,
+                                     amperes_step < 0 ? -0.5 * i / amperes_step : 1.0});
+        if (!(cut > 0))
+            break;
+        transformer.rated_volts += cut * volts_step;
+        transformer.rated_amperes += cut * amperes_step;
+    }
+    throw Not_settled("the transformer for the typed voltage", most_search_steps);
+}
+
+// The ripple falls about as 1 / C: Newton's method on the logarithms, from
+// the solves' slopes with respect to the capacitance, to within 1e-4 of
+// the capacitance; the answer is that much above the root, on its safe
+// side. A capacitance the load drains is below the root; out from the first
+// guess, a step at most doubles or halves it.
+double regulator_farads(Supply_solver &solver, const Transformer &stiff, const Transformer &soft, double ripple_percent,
+                        double first_guess)
+{
+    const double lowest_mains = 1 - mains_tolerance;
+    for (const Transformer *transformer : {&stiff, &soft})
+        if (solver.most_mean_amperes(*transformer, lowest_mains) <= solver.load_amperes())
+            throw Out_of_reach{};
+    constexpr double tolerance = 1e-4;
+    const Root root = find_root({.name = "the regulator's capacitance", .tolerance = tolerance, .most_step = quick_log(2)},
+                                quick_log(first_guess), [&](double x) {
+                                    const double farads = quick_exp(x);
+                                    double worst = 0, slope = 0;  // the worse ripple, and d log ripple / d log C
+                                    try {
+                                        for (const Transformer *transformer : {&soft, &stiff}) {
+                                            const Steady_state_result solved =
+                                                solver.solve(*transformer, lowest_mains, farads, Load::regulator);
+                                            if (solved.state.ripple_percent > worst) {
+                                                worst = solved.state.ripple_percent;
+                                                slope = farads * solved.slopes.ripple_percent.farads / worst;
+                                            }
+                                        }
+                                    } catch (const Drained &) {
+                                        return Root_point{std::numeric_limits<double>::quiet_NaN()};
+                                    }
+                                    return Root_point{quick_log(worst / ripple_percent), slope};
+                                });
+    return quick_exp(root.at + root.step + tolerance);
+}
+
+// A softer transformer raises the no-load voltage and the winding both,
+// which move the load's voltage opposite ways: the lowest may lie inside
+// the band. It is sought from the slope of the lowest voltage along the
+// band: at an end where the slope leads out of the band, or where it changes
+// sign between them, by the secant (the finder's regula falsi), to within a
+// hundredth of the band: at the bottom of the curve that leaves the volts
+// within far less than 1e-4 of the lowest (held so by
+// PartsToBuy.GivesTheLowestLoadVoltageOverTheWholeBand; the rating's 0.5 %
+// takes that in). The lowest voltage solved is returned, never one
+// extrapolated.
+double lowest_load_volts(Supply_solver &solver, const Transformer &bought, const Regulation_band &band, double farads,
+                         Load load)
+{
+    const double mains = 1 - mains_tolerance;
+    double lowest = std::numeric_limits<double>::infinity();
+    // The lowest voltage's slope along the regulation.
+    const auto slope_at = [&](double regulation) {
+        const Transformer transformer{bought.rated_volts, bought.rated_amperes, regulation};
+        const Steady_state_result solved = solver.solve(transformer, mains, farads, load);
+        lowest = std::min(lowest, solved.state.min_volts);
+        const Transformer_source source = source_of(transformer, mains);
+        const Slopes &slopes = solved.slopes.min_volts;
+        return slopes.source_crest_volts * source.crest.by_regulation + slopes.winding_ohms * source.winding.by_regulation;
+    };
+    const double low_slope = slope_at(band.lowest), high_slope = slope_at(band.highest);
+    if (!(low_slope < 0 && high_slope > 0))
+        return lowest;
+    const double width = band.highest - band.lowest;
+    find_root({.name = "the load's lowest voltage", .low = band.lowest, .high = band.highest, .low_value = -low_slope,
+               .high_value = -high_slope, .tolerance = 1e-2 * width},
+              band.lowest - low_slope * width / (high_slope - low_slope),
+              [&](double regulation) { return Root_point{-slope_at(regulation)}; });
+    return lowest;
+}
+
+} // namespace supply

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The searches that size the supply's parts from its circuit's solves: the
+// transformer that gives the typed voltage, the capacitance that gives a
+// regulator's load the ripple asked, and the lowest voltage the load sees
+// behind any transformer of a size. Each throws Not_settled, naming
+// itself, where it does not settle.
+
+#include "supply_solver.h"
+#include "transformer.h"
+
+namespace supply {
+
+// The transformer from which the resistive load, behind `farads`, reaches
+// `volts` at the crest, with the regulation assumed for its size: its rated
+// current is the secondary's RMS current there, on which its winding, and
+// through its size its regulation, depend in turn. From `guess`.
+Transformer transformer_for(Supply_solver &solver, double volts, double farads, Transformer guess);
+
+// No capacitance holds a regulator's load: even into a capacitor held at
+// zero volts, the source cannot carry its current on the mean.
+struct Out_of_reach {};
+
+// The regulator's capacitance: the ripple asked at the worse of the
+// transformer's two ends, `stiff` and `soft`, at the lowest mains; from
+// `first_guess`. Out_of_reach where none holds.
+double regulator_farads(Supply_solver &solver, const Transformer &stiff, const Transformer &soft, double ripple_percent,
+                        double first_guess);
+
+// The lowest voltage on the load behind any transformer of `bought`'s size
+// (its rated volts and amperes, any regulation from `band.lowest` to
+// `band.highest`), at the lowest mains with `farads`.
+double lowest_load_volts(Supply_solver &solver, const Transformer &bought, const Regulation_band &band, double farads,
+                         Load load);
+
+} // namespace supply

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The supply's circuit behind any transformer, at any mains and with any
+// capacitor, as the searches and the sizing of the parts solve it: each
+// solve starts from the nearest one solved before, moved along its slopes.
+
+#include "filter.h"
+#include "rectifier_circuit.h"
+#include "transformer.h"
+
+#include <vector>
+
+namespace supply {
+
+// A regulator's load that drains the capacitor to zero before the next
+// crest: a larger capacitor is needed.
+struct Drained {};
+
+class Supply_solver {
+public:
+    Supply_solver(const Filter_inputs &inputs, const Diode_model &diode);
+
+    // The steady state behind `transformer` at `mains` times the mains'
+    // voltage; Drained where the load drains the capacitor, Not_settled
+    // where the solve does not settle.
+    Steady_state_result solve(const Transformer &transformer, double mains, double farads, Load load);
+    // The diodes' current switched on at the crest into an empty capacitor.
+    double surge(const Transformer &transformer, double mains) const;
+    // The most a regulator's load can draw on the mean.
+    double most_mean_amperes(const Transformer &transformer, double mains) const;
+
+    double load_amperes() const { return load_amperes_; }
+
+private:
+    Circuit circuit_of(const Transformer &transformer, double mains, Load load) const;
+    double start_for(const Circuit &circuit) const;
+
+    double hertz_;
+    Diode_model diode_;
+    double load_ohms_;
+    double load_amperes_;
+    double typed_volts_;
+    struct Settled {
+        Circuit circuit;
+        double crest_volts = 0;
+        Slopes crest_slopes;
+    };
+    std::vector<Settled> settled_;  // every circuit solved so far
+};
+
+} // namespace supply
