@@ -305,9 +305,15 @@ started from the nearest circuit solved before, where stepping from
 switch-on would take hundreds with a large capacitor, and thousands at a
 ripple of hundredths of a percent. The transformer's rated voltage and
 current are found together by Newton's method on those derivatives, the
-regulator's capacitance on their logarithms. The switch-on surge is the
-current the winding and the diodes let through at the crest into an empty
-capacitor.
+regulator's capacitance on their logarithms. Every search goes through one
+root finder, which keeps the root between two ends, takes Newton's step
+where it stays between them, and settles on the distance still to go. The
+switch-on is solved as the first pulse into the empty capacitor, switched
+on at the source's crest, where its peak and its I²t are largest (switched
+on earlier, the capacitor charges along the rising voltage, over longer): its
+peak is what the winding and the diodes let through at that instant, its
+I²t the square of the current integrated until it first stops, with steps
+short enough for the pulse to span 64 of them.
 
 Every rating holds for what a bought supply may be:
 
@@ -391,24 +397,34 @@ the next one the makers' part numbers code (0J 6.3 V, 1A 10 V, 1C 16 V, 1E
 at least is rounded up at its third digit, a lowest load voltage down.
 
 The bridge to buy ("Ponte raddrizzatore") is the smallest of the common
-classes below for which all three figures hold: its mean output current, 20 %
+classes below for which every figure holds: its mean output current, 20 %
 less ("for capacitive load, derate current by 20%", as nearly every one of
-these sheets says), carries twice the diodes' mean current; its IFSM, the
-peak of one half sine of 8.3 ms, takes the switch-on surge, a shorter pulse;
-and its reverse voltage, of the series every family comes in (50, 100, 200,
-400, 600, 800 and 1000 V, as the KBPC3005-310 sheet lists them), takes the
-diodes'. Where a class's parts differ, the lower figure is taken. Where the
-switch-on surge is beyond 400 A, the largest class's, the panel says that no
-common bridge holds it.
+these sheets says), carries twice the diodes' mean current; its I²t "for
+fusing" (t < 8.3 ms, per leg) takes the switch-on pulse's, and its IFSM, the
+peak of one half sine of 8.3 ms, the pulse's peak, each with the solver's
+3 % on the current (6.1 % on the I²t); and its reverse voltage, of the
+series every family comes in (50, 100, 200, 400, 600, 800 and 1000 V, as
+the KBPC3005-310 sheet lists them), takes the diodes'. The pulse is 1 to 4 ms
+long, far shorter than IFSM's half sine: where it uses at most half the
+class's I²t, its peak need only be within IFSM as solved, so that a class is
+not lost to the 3 % margin where its sheet's I²t holds with room (24 V, 2 A,
+15 %, whose 174 A peak with the margin is 179 A, over the 6 A class's
+175 A, takes that class even without a soft start: its pulse, 16 A²s with
+the margin, uses an eighth of the class's 127 A²s). Where a
+class's parts differ, the lower figure is taken; where a sheet gives no I²t
+(the 2 A class), that of its IFSM's half sine, IFSM² × 8.3 ms / 2, and the
+panel says so ("dall'IFSM"). Where no class takes the pulse, the soft start
+below, in series with the primary, may bring it within one; where even then
+none does, the panel says that no common bridge holds it.
 
-| Class | Parts | IFSM | Kind | Source |
-|---|---|---|---|---|
-| 0.5 A | MB2S to MB10S: 0.5 A on an epoxy board, 0.8 A on an aluminium substrate; the same at 0.8 A and 30 A elsewhere | 30 A | maker | MOSPEC, https://dtsheet.com/doc/1288587/rating-and-characteristic-curves; Hottech, https://dtsheet.com/doc/2786903/hottech-mb10s-surface-mount-bridge-rectifier-datasheet; MB10S / MB10F as a 1 A class (blog), https://www.cnblogs.com/qyx3868/p/15826782.html |
-| 2 A | KBP206 to KBP210 | 60 A | maker | https://raw.githubusercontent.com/taufiksarif/Datasheet/main/Data2/kbp206_thru_kbp210.pdf |
-| 3 A | KBPC3005 to KBPC310, on a metal chassis | 50 A | maker | Diotech, https://dtsheet.com/doc/562937/diotech-kbpc3005 |
-| 6 A | GBU6005 to GBU610, at a case of 100 °C; GBU6A to GBU6M, 3 A in free air on a board | 175 A | maker; blog | Diodes Inc., https://xonelec.com/mpn/diodesincorporated/gbu610; Good-Ark, https://dtsheet.com/doc/748370/good-ark-gbu6a; https://blog.csdn.net/qyx3868/article/details/133708378 |
-| 8 A | GBU808 (KBU810: 300 A) | 200 A | blog | https://blog.csdn.net/qyx3868/article/details/133795406 |
-| 10, 15, 25, 35 A | KBPC10, KBPC15, KBPC25, KBPC35, on a heat sink | 200, 300, 300, 400 A | maker | https://pdf.ttic.cc/pdfdet/KBPC25_80496_80425.html |
+| Class | Parts | IFSM | I²t per leg | Kind | Source |
+|---|---|---|---|---|---|
+| 0.5 A | MB2S to MB10S: 0.5 A on an epoxy board, 0.8 A on an aluminium substrate; the same at 0.8 A and 30 A elsewhere | 30 A | 5.0 A²s | maker | MOSPEC, https://dtsheet.com/doc/1288587/rating-and-characteristic-curves; Hottech, https://dtsheet.com/doc/2786903/hottech-mb10s-surface-mount-bridge-rectifier-datasheet; MB10S / MB10F as a 1 A class (blog), https://www.cnblogs.com/qyx3868/p/15826782.html |
+| 2 A | KBP206 to KBP210 | 60 A | none given: 14.9 A²s from IFSM | maker | https://raw.githubusercontent.com/taufiksarif/Datasheet/main/Data2/kbp206_thru_kbp210.pdf |
+| 3 A | KBPC3005 to KBPC310, on a metal chassis | 50 A | 10 A²s | maker | Diotech, https://dtsheet.com/doc/562937/diotech-kbpc3005 |
+| 6 A | GBU6005 to GBU610, at a case of 100 °C; GBU6A to GBU6M, 3 A in free air on a board | 175 A | 127 A²s | maker; blog | Diodes Inc., https://xonelec.com/mpn/diodesincorporated/gbu610; Good-Ark, https://dtsheet.com/doc/748370/good-ark-gbu6a; https://blog.csdn.net/qyx3868/article/details/133708378 |
+| 8 A | GBU808 (KBU810: 300 A) | 200 A | 166 A²s (GBU8) | blog; maker | https://blog.csdn.net/qyx3868/article/details/133795406; https://pdf.jiepei.com/gbu802-22284791.html |
+| 10, 15, 25, 35 A | KBPC10, KBPC15, KBPC25, KBPC35, on a heat sink | 200, 300, 300, 400 A | 160, 375, 375, 660 A²s | maker | https://pdf.ttic.cc/pdfdet/KBPC25_80496_80425.html |
 
 The MB..S parts, sold as a 1 A class, are rated 0.5 A on an ordinary epoxy
 board in the sheets found: the program takes them as 0.5 A, so as not to
@@ -426,13 +442,18 @@ given, one transformer then, at the mains' ±10 %; otherwise any of its size's
 band (above), the middle for the mean voltages, its stiffest end for peaks,
 currents and surge, its softest for voltage ratings, the whole band for the
 lowest voltages; no larger one, since it is the one the user has. The load's
-voltages are set beside the one typed. Its current is enough ("basta")
-where the secondary's RMS current at the highest mains, with the largest
-capacitor and behind its stiffest end, the solver's 3 % added, is within its
-rated current, VA / Veff; otherwise the panel says that it is not, and
-points to the transformer it finds with the fields left empty: it gives no
-VA to buy instead, since a larger transformer, stiffer, would draw more
-current than this one does. Where its crest without load at the lowest mains,
+voltages are set beside the one typed. Its current is enough ("basta per
+1 A") for a load that draws the current typed, whatever its voltage, where
+the secondary's RMS current at the highest mains, with the largest capacitor
+and behind its stiffest end, the solver's 3 % added and rounded up, is
+within its rated current, VA / Veff, rounded down: the verdict compares the
+figures it shows. Behind a transformer that gives more than typed, a
+resistor of the typed volts over amperes draws more than the current typed:
+where more than the solver's 3 % more, the panel says what it draws and
+whether the transformer is enough for it too. Where it is not enough, the
+panel says so, and points to the transformer it finds with the fields left
+empty: it gives no VA to buy instead, since a larger transformer, stiffer,
+would draw more current than this one does. Where its crest without load at the lowest mains,
 behind its stiffest end, is below the voltage typed, the panel says so. The
 fields take 1 to 700 Veff, 0.1 to 10000 VA, and a voltage without load above
 the one at full load and at most three times it; a field it cannot take is
@@ -440,44 +461,129 @@ named in the panel, which then answers for the transformer it finds, as it
 does, saying why, for a transformer that would put more than the diodes'
 models' 1000 V on them without load.
 
-The primary's fuse ("Fusibile sul primario") is a slow-blow (T) 5 × 20 mm
-glass fuse of 250 V, the kind mains transformers are fused with on their
-primary, chosen for the transformer the panel names (at the VA it says to
-buy at least) or for the user's own (at its VA), at the mains' voltage of
-the field "Veff di rete" (230 V where it is blank, as it shows greyed; it
-takes 100 to 250 V, every public mains up to the fuse's rated voltage). The
-primary's full-load current is VA / mains' voltage, as fuse tables for
-control transformers reckon it. At switch-on a transformer may draw 25 to 40
-times that current in the first half cycle, and such a table asks for a fuse
-that survives 40 times it for 10 ms; every T fuse of the series below takes
-ten times its rating for at least 10 ms before it starts to melt (Schurter's
-FST sheet: at least 10 ms to 0.1 A, 20 ms from 0.125 A). The fuse named is
-the smallest rating for which 40 times the full-load current is at most ten
-times the rating, that is a rating of at least 4 times the full-load
-current: it carries that current with the same margin. No figure beyond the
-sheets' guaranteed pre-arcing time is extrapolated. Where even 20 A, the
-largest of the series, does not survive the switch-on (above 1150 VA at
-230 V), the panel names what the makers fit instead: a breaker of the D
-curve or a limiter of the switch-on current.
+The fuses and the soft start ("Limitatore d'accensione", "Fusibile sul
+primario", "Fusibile sul secondario") are for the transformer the panel
+names (the VA it says to buy at least, its size's band) or for the user's
+own, at the mains' voltage of the field "Veff di rete" (230 V where it is
+blank, as it shows greyed; it takes 100 to 250 V, every public mains up to
+the fuse's rated voltage). The fuse is a slow-blow (T) 5 × 20 mm fuse of
+250 V of the series below (IEC 60127-2), the kind mains transformers are
+fused with; the one named is the smallest rating that does all four:
+
+1. it carries the primary's full-load current, VA / mains' voltage, as fuse
+   tables for control transformers reckon it: a rating at least that;
+2. it survives each switch-on: the larger of the two pulses the primary
+   carries, the capacitor's and the transformer's magnetising inrush (they
+   come at opposite phases of the mains), is at most 29 % of the melting
+   I²t the series guarantees, (10 In)² × 20 ms (10 ms to 0.1 A), the share
+   Littelfuse allows a pulse repeated 10,000 times, a supply switched on
+   three times a day for ten years;
+3. it opens a short on the output within 10 s: the weakest short, behind
+   the softest transformer of the size at the lowest mains, through the
+   bridge, is at least 2.75 times the rating, where the series' sheets
+   guarantee it opens within 0.6 to 10 s (EN 60335-1, as a forum quotes it,
+   counts a 5 × 20 fuse as protecting only from 2.75 times its rating; at
+   2.1 times it may take two minutes, in which a small transformer's
+   winding, at three times its current, overheats);
+4. it stays within the makers' limit for a fuse on a primary alone: 300 %
+   of the full-load current below 2 A, 167 % from 2 to 9 A, 125 % above
+   (UL 508, NEC 450.3(B), as SolaHD tables them).
+
+Its body is glass, which breaks 35 A or 10 times its rating; where the
+largest short on the output, behind the stiffest transformer at the highest
+mains, draws more through the primary, the panel names the ceramic (H)
+body of the same series, which breaks 1500 A.
+
+The capacitor's pulse on the primary is the secondary's (above), behind the
+stiffest transformer of the named size at the highest mains, with the
+largest capacitor, times the turns' ratio, the secondary's voltage without
+load over the mains'; its I²t times that ratio squared. The magnetising
+inrush is bounded from the transformer's winding: at worst (switched on at a
+zero of the mains, the core left magnetised the other way) the core
+saturates and only the primary's resistance limits the current. That
+resistance is half the transformer's, the other half being the
+secondary's, and the transformer's, seen from the primary, is r Vp² / (VA
+(1 + r)²) for a regulation r; its stiffest of the size gives the least
+resistance. Against the primary resistances a builders' forum tables at
+120 V (30 VA 30 to 40 Ω down to 500 VA 0.45 to 0.55 Ω, ampgarage, above)
+this takes less, at every size, so that the peak bound, the highest mains'
+crest over it, is higher than any of those transformers' would be; its
+I²t is that of a half sine of the peak over the whole half period. A large
+transformer's resistance alone would allow more than any maker reports: the
+peak is then taken as the most reported, 90 times the full-load current
+(Powertronix, for toroids; 25 to 40 times for others), over a half sine too.
+
+Where no fuse does all four because the switch-on asks for too large a one,
+the panel names a soft start: a thermistor (NTC) in series with the
+primary, whose cold resistance adds to the primary's (in the capacitor's
+pulse, as the secondary sees it, times the turns' ratio squared), the
+first of the EPCOS/TDK series below, from the least resistance up, that
+carries the primary's full-load current, takes the energy of each switch-on
+(what charging the capacitor loses, all of it, ½ C V² at the largest
+capacitor and its highest voltage, or the magnetising inrush's I²t in it,
+whichever is more) within the energy of its sheet's test, its test
+capacitance charged from the rectified 230 V or 110 V mains, and behind
+which a fuse does all four and the bridge holds. Where the bridge alone
+asks for one, the same. Where the series' thermistors cannot take the
+energy, the panel says so, with the energy.
+
+Where no fuse does all four however the switch-on is limited, the short on
+the output is too weak for a fuse on the primary that carries the full
+load: the primary's fuse named is then the smallest that carries it,
+survives the switch-on (behind a soft start where it needs one) and stays
+within the makers' limit, and the panel says it does not open that short;
+the short is left to a fuse on the secondary, which carries what the
+secondary draws (the transformer's current to buy, or behind the user's own
+what the load draws from it, each with the solver's 3 %), survives the
+capacitor's pulse there (no magnetising inrush passes the transformer) and
+opens the weakest short there within 10 s. Where none opens it either, the
+panel names what the makers sell for it: a transformer sold as
+short-circuit proof (IEC 61558). Small transformers lose much of their
+voltage in their windings: a short draws only about three times their
+rated current, which no fuse that carries that current opens in good time.
 
 | Figure | Kind | Source |
 |---|---|---|
-| inrush 25 to 40 times the primary's full-load current in the first half cycle; a fuse that survives 40 times it for 10 ms | maker (fuse table for control transformers) | https://studylib.net/doc/18075878/primary-fuses-for-lv-control-transformers |
-| switch-on surge about 25 times the rated current for about 10 ms; a slow fuse or a breaker of type D | maker (EL12) | https://el12.com/en/power-sources/single-phase-safety-transformer-tr-euro-1f-12-0-12v-160va-003801343,i96553 |
-| toroids: inrush 30 to 90 times the operating current in the first cycle; slow fuses enough below 300 VA | maker (Powertronix) | http://www.powertronix.com/design-resources/inrush-current-protection |
-| slow (T) primary fuses above 100 VA; from 1.5 kVA a thermistor or a breaker of type D | maker (Avel Lindberg) | http://avellindberg.com/transformers/tech_notes/tech_notes13.htm |
-| T, 5 × 20 mm glass, 250 V, IEC 60127-2/3, 0.05 to 20 A; pre-arcing at 10 In at least 10 ms (0.05 to 0.1 A), 20 ms (0.125 to 20 A) | maker (Schurter FST) | https://dtsheet.com/doc/2027983/typ-fst-5x20-pigtail |
-| the series' ratings 32 mA to 10 A: 50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500, 630, 800 mA, 1, 1.25, 1.6, 2, 2.5, 3.15, 4, 5, 6.3, 8, 10 A (IEC 60127-2, quick-acting parts of the same series) | maker (Bussmann S500) | https://en.eeworld.com/datasheet/view/47047916.html |
-| T, 5 × 20 mm, 250 V, 1 to 16 A: 12.5 and 16 A | maker (Schurter SMD-SPT) | https://pdf.datasheet.live/374e74a5/schurter.com/0001.2705.22.txt |
+| T, 5 × 20 mm glass, 250 V, IEC 60127-2/3, 0.05 to 20 A; pre-arcing at 2.1 In at most 120 s, at 2.75 In 0.6 to 10 s (0.2 to 10 s to 0.1 A), at 4 In 0.15 to 3 s, at 10 In 20 to 300 ms (10 to 300 ms to 0.1 A); glass body breaks 35 to 200 A | maker (Schurter FST) | https://dtsheet.com/doc/2027983/typ-fst-5x20-pigtail |
+| the series' ratings 32 mA to 10 A: 50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500, 630, 800 mA, 1, 1.25, 1.6, 2, 2.5, 3.15, 4, 5, 6.3, 8, 10 A | maker (Bussmann S500) | https://en.eeworld.com/datasheet/view/47047916.html |
+| T, 5 × 20 mm ceramic, 250 V: 12.5 and 16 A; its body breaks 1500 A | maker (Schurter SPT) | https://pdf.datasheet.live/374e74a5/schurter.com/0001.2705.22.txt |
+| a pulse repeated 100 / 1,000 / 10,000 / 100,000 times may use 48 / 38 / 29 / 22 % of the melting I²t, 10 s apart | maker (Littelfuse) | http://electronicscatalogs.littelfuse.com/guide/fuse-mounting-accessories/12.php |
+| a fuse on a primary alone: at most 300 % of the full-load current below 2 A, 167 % from 2 to 9 A, 125 % from 9 A (UL 508, NEC 450.3(B)) | maker (SolaHD, Emerson) | https://www.manualshelf.com/manual/emerson/tre-ex-e-transformers/1-instruction-manual-english.html |
+| a 5 × 20 fuse counts as protecting only from 2.75 times its rating (EN 60335-1) | forum | https://www.tube-town.de/ttforum/index.php/topic,11185.msg103456.html |
+| the primary fuse protects against short circuit only; overload by a fuse on the secondary | maker (Brioschi) | https://brioschitrasformatori.it/en/protection-with-fuses |
+| inrush 25 to 40 times the primary's full-load current in the first half cycle | maker (fuse table for control transformers) | https://studylib.net/doc/18075878/primary-fuses-for-lv-control-transformers |
+| toroids: inrush 30 to 90 times the operating current in the first cycle; above 300 VA inrush limiting rather than a larger fuse | maker (Powertronix) | http://www.powertronix.com/design-resources/inrush-current-protection |
+| slow (T) primary fuses; from 1.5 kVA a thermistor or a breaker of type D | maker (Avel Lindberg) | http://avellindberg.com/transformers/tech_notes/tech_notes13.htm |
+| primary resistances at 120 V, 30 to 500 VA | forum | https://ampgarage.com/forum/viewtopic.php?p=468410 |
+| S235: 2.5, 4.7, 5, 6, 8, 10 Ω cold, 5.2, 4.4, 4.2, 4, 3.5, 3 A (0 to 65 °C), test capacitance 200 µF at 230 V, 800 µF at 110 V | maker (EPCOS/TDK) | https://m.eeworld.com.cn/datasheet_part/B57235S0509M000,B57235S0509M000,64236513.html |
+| S237: 1, 2.2, 2.5, 4.7, 5, 7, 10, 15, 22, 33 Ω, 9, 7, 6.5, 5.1, 5, 4.2, 3.7, 3, 2.8, 2.5 A (25 °C), 700 µF at 230 V (33 Ω: 900 µF), 2800 µF at 110 V (3600 µF); 60 Ω 1.6 A, 400 / 1600 µF | maker (EPCOS/TDK) | https://pdf.datasheet.directory/c4e27cbf/epcos.com/B57237S0709M055.txt; http://www.datasheetandpdf.com/EN/EPCOS/3/ICLB57237S237.htm |
+| S236: 80 Ω 1.6 A, 120 Ω 1.5 A, 400 µF at 230 V, 1600 µF at 110 V | maker (EPCOS/TDK) | http://38.142.81.21:8001/manual/epcos/b57236s100m/datasheet-english/page-3.html |
+| the test capacitance is what the thermistor may charge at each switch-on from the rectified mains | maker (TDK) | https://product.tdk.com/en/products/protection/current/ntc-limiter/index.html |
 
-A toroid may draw more than the 40 times the rule takes (Powertronix: up to
-90 times); its maker's own fuse, where its sheet gives one, comes first.
-The fuse is for the VA the panel names: a larger transformer, such as the
-standard size above it, needs the fuse for its own VA, which the panel
-gives once that transformer is typed in "Il tuo trasformatore". For 12 V,
-1 A, 10 %, 50 Hz the panel names T 500 mA (24.6 VA, 0.107 A at 230 V), and
-T 630 mA behind a 12 V 30 VA transformer; for 24 V, 2 A, T 2 A (97.1 VA);
-for 110 V, 3 A, T 12.5 A (715 VA); for 300 V, 5 A at 120 V (3205 VA), none.
+What the rule leaves out: the guarantee at 10 In is for a pulse of 20 ms,
+and a pulse of a few milliseconds may melt a fuse at less (its 29 % share
+leaves a factor of 3.4); a fuse's typical melting I²t is several times the
+guaranteed one, and the magnetising inrush's bound, a half sine at the
+resistance's limit, is higher than the real pulse, held by the air-core
+inductance too: the rule names larger fuses and more soft starts than a
+maker's table would, never one that blows at switch-on. The soft start is
+taken cold; hot, it drops a few tenths of a volt to a volt of the mains,
+which the band of regulation covers. A toroid's maker's own fuse, where its
+sheet gives one, comes first.
+
+For 12 V, 1 A, 10 %, 50 Hz (24.6 VA, 0.107 A at 230 V) the panel names
+T 315 mA on the primary, which survives the switch-on (I²t at most
+0.055 A²s, the magnetising inrush's bound) but does not open a short on the
+output: behind the softest transformer of its size, which loses 43 %, that
+short draws 0.386 A through the primary, and T 125 mA, the largest it opens
+within 10 s, would not survive the switch-on even behind the series'
+largest thermistor; nor does any fuse carrying the secondary's 2.29 A open
+its 5.8 A there: a transformer sold as short-circuit proof. For 24 V, 2 A,
+15 % (92.6 VA), an NTC of 22 Ω and T 1 A, which opens the 2.99 A short
+within 10 s. For 48 V, 6 A, 5 % (630 VA), none: the capacitor's charge takes
+71 J at each switch-on, more than any thermistor of the series takes
+(47.5 J, the S237 of 33 Ω), and without one neither a fuse within the
+makers' 4.58 A nor a common bridge takes the switch-on.
 
 No maker's table of regulation by volt-amperes for a common transformer
 series was found in a source this project can cite: between 30 and 500 VA

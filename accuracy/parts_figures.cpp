@@ -3,9 +3,10 @@
 // checks it: reads lines "VOLTS AMPERES RIPPLE_PERCENT HERTZ", each followed,
 // for the user's own transformer, by "OWN_VOLTS OWN_VA" and, where known,
 // "OWN_NO_LOAD_VOLTS"; writes for each one line of NAME=VALUE pairs, or
-// "failure=N".
+// "failure=N". The mains are 230 V, for the soft start where one is fitted.
 #include "filter.h"
 #include "parts_to_buy.h"
+#include "protection.h"
 
 #include <cstdio>
 #include <iostream>
@@ -31,12 +32,17 @@ int main()
         const Filter_inputs inputs{volts, amperes, ripple,
                                    hertz == 60 ? Mains_frequency::hz_60 : Mains_frequency::hz_50};
         const Filter_result result = compute_filter(inputs, ".");
-        const supply::Parts_outcome outcome = supply::parts_to_buy({inputs, result.capacitance, own, {}});
+        constexpr double mains_volts = 230;
+        const supply::Parts_outcome outcome = supply::parts_to_buy({inputs, result.capacitance, own, mains_volts});
         if (!outcome.parts) {
             std::printf("failure=%d\n", static_cast<int>(*outcome.failure));
             continue;
         }
         const supply::Parts_to_buy &p = *outcome.parts;
+        // The soft start in the primary, as the larger transformer's secondary sees it.
+        const supply::Protection &protection = *p.protection;
+        const double ratio = p.larger.rated_volts * (1 + p.larger.regulation) / mains_volts;
+        const double soft_start_ohms = protection.soft_start ? protection.soft_start->cold_ohms : 0;
         const struct {
             const char *name;
             double value;
@@ -52,6 +58,9 @@ int main()
             {"diode_mean_amperes", p.diode_mean_amperes},
             {"diode_peak_amperes", p.diode_peak_amperes},
             {"diode_surge_amperes", p.diode_surge_amperes},
+            {"diode_surge_i2t", p.diode_surge_i2t},
+            {"soft_start_ohms", soft_start_ohms},
+            {"surge_added_ohms", soft_start_ohms * ratio * ratio},
             {"diode_reverse_volts", p.diode_reverse_volts},
             {"transformer_volts", p.transformer_volts},
             {"transformer_amperes", p.transformer_amperes},

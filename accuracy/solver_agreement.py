@@ -8,7 +8,8 @@ found; this script builds the same circuits as ngspice netlists
 (supply::solver_agreement, which parts_figures prints):
   the regulator's ripple at the capacitance found, within 2 %;
   the crest reached, the mean and the lowest load voltages, within 0.5 %;
-  RMS currents, diode peaks and the switch-on surge, within 3 %.
+  RMS currents, diode peaks and the switch-on's first pulse (its peak and
+  its I2t, behind the soft start where one is fitted), within 3 %.
 A rating to buy is the figure solved, that agreement the worse: the figure
 solved is compared, and the rating must cover what ngspice gives. The
 lowest load voltages are held against the lowest of five transformers across
@@ -30,6 +31,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import simulate  # noqa: E402
@@ -77,10 +79,36 @@ def simulated(case, p):
             runs["low", k, load] = lambda s=supply(transformer, 1 - mains, load), c=farads: s.steady(c * (1 - tolerance))
     for end, transformer in (("softest", softest), ("larger", larger)):
         runs["ripple", end] = lambda s=supply(transformer, 1 - mains, "regulator"): s.steady(p["regulator_farads"])
-    runs["surge"] = lambda s=without_stored_charge(supply(larger, 1 + mains, "resistor")): s.surge(
-        capacitors["resistor"] * (1 + tolerance))
+    runs["surge"] = lambda s=switching_on(supply(larger, 1 + mains, "resistor"), p["surge_added_ohms"]): first_pulse(
+        s, capacitors["resistor"] * (1 + tolerance))
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
         return dict(zip(runs, pool.map(lambda run: run(), runs.values())))
+
+
+def switching_on(supply, soft_start_ohms):
+    """The supply switched on: the diodes without their stored charge, and
+    the soft start, where one is fitted, in series with the winding as the
+    secondary sees it."""
+    supply.winding_ohms += soft_start_ohms
+    return without_stored_charge(supply)
+
+
+def first_pulse(supply, farads):
+    """The first pulse into the empty capacitor, switched on at the crest:
+    its peak, and its I2t, which ends before the source's first zero, a
+    quarter period on; the next pulse comes from the other pair of diodes."""
+    quarter = 0.25 / supply.hertz
+    extra = f".meas tran i2t INTEG par('i(Vsense_diode)*i(Vsense_diode)') FROM=0 TO={quarter}\n"
+    for steps in (supply.steps, supply.steps * 3 // 2, supply.steps * 2):
+        netlist = supply.netlist(steps, farads, 0, 90, 2, 0, 0).replace(".end\n", extra + ".end\n")
+        with tempfile.NamedTemporaryFile("w", suffix=".cir") as circuit:
+            circuit.write(netlist)
+            circuit.flush()
+            out = subprocess.run(["ngspice", "-b", circuit.name], capture_output=True, text=True).stdout
+        values = dict(re.findall(r"^(\w+)\s*=\s*(\S+)", out, re.MULTILINE))
+        if "idiode" in values and "i2t" in values:
+            return {"peak": float(values["idiode"]), "i2t": float(values["i2t"])}
+    raise RuntimeError(f"ngspice gave up on\n{netlist}")
 
 
 def without_stored_charge(supply):
@@ -104,6 +132,7 @@ def comparisons(case, p, s):
     def lowest_behind(load):
         return min(s["low", k, load]["vmin"] for k in range(BAND_POINTS + 1))
 
+    behind = ", soft start" if p["soft_start_ohms"] > 0 else ""
     # Behind the user's own transformer the crest is what it gives, not what was typed.
     crest = [] if len(case) > 4 else [("crest reached", case[0], s["nominal", "resistor"]["vmax"], "volts", 0)]
     return crest + [
@@ -116,7 +145,8 @@ def comparisons(case, p, s):
         ("secondary RMS A", p["transformer_amperes"] / amperes, max(x["isec"] for x in peak), "amperes", 1),
         ("diode mean A", p["diode_mean_amperes"] / amperes, max(x["idiode_mean"] for x in peak), "amperes", 1),
         ("diode peak A", p["diode_peak_amperes"] / amperes, max(x["idiode"] for x in peak), "amperes", 1),
-        ("switch-on surge A", p["diode_surge_amperes"] / amperes, s["surge"], "amperes", 1),
+        ("switch-on surge A" + behind, p["diode_surge_amperes"] / amperes, s["surge"]["peak"], "amperes", 1),
+        ("switch-on I2t A2s" + behind, p["diode_surge_i2t"] / amperes ** 2, s["surge"]["i2t"], "i2t", 1),
     ]
 
 
@@ -130,16 +160,18 @@ def main():
     for case in CASES + OWN_CASES:
         p = panel(tool, case)
         tolerances = {kind: p["agreement_" + kind] for kind in ("ripple", "volts", "amperes")}
-        margins = {1: 1 + p["agreement_amperes"], -1: 1 - p["agreement_volts"]}
+        # An I2t is a current squared: the currents' agreement, squared.
+        tolerances["i2t"] = (1 + p["agreement_amperes"]) ** 2 - 1
         for figure, solved, simulated_value, kind, rating in comparisons(case, p, simulated(case, p)):
             deviation = solved / simulated_value - 1
             worst[figure] = max(worst.get(figure, (0, kind))[0], abs(deviation)), kind
             if abs(deviation) > tolerances[kind]:
                 failed = True
                 print(f"{case} {figure}: panel {solved:.5g}, ngspice {simulated_value:.5g} ({100 * deviation:+.2f} %)")
-            if rating and rating * (solved * margins[rating] - simulated_value) < 0:
+            margin = 1 + tolerances[kind] if rating > 0 else 1 - p["agreement_volts"]
+            if rating and rating * (solved * margin - simulated_value) < 0:
                 failed = True
-                print(f"{case} {figure}: the rating {solved * margins[rating]:.5g} does not cover ngspice's "
+                print(f"{case} {figure}: the rating {solved * margin:.5g} does not cover ngspice's "
                       f"{simulated_value:.5g}")
     if "--write" in sys.argv:
         with open(AGREEMENT, "w", newline="") as out:

@@ -283,6 +283,8 @@ double quick_log(double x)
 
 double quick_exp(double x)
 {
+    if (x != x)
+        return x;  // not a number, as it came
     if (x < -708)
         return 0;
     if (x > 709.79)

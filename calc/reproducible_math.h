@@ -30,6 +30,6 @@ double pow(double x, double y); // x > 0 and finite, y finite; may underflow to 
 // circuit solver, which takes thousands a press and needs no correct
 // rounding.
 double quick_log(double x);     // x > 0, finite and normal
-double quick_exp(double x);     // 0 below -708, infinity above 709.78
+double quick_exp(double x);     // 0 below -708, infinity above 709.78, not a number for one
 
 } // namespace reproducible

@@ -36,7 +36,9 @@ enum Row {
     bridge,
     transformer,
     transformer_current,
+    soft_start,
     primary_fuse,
+    secondary_fuse,
     regulation,
     resistor_load,
     regulator_load,
@@ -54,7 +56,9 @@ inline constexpr std::array<std::string_view, row_count> labels{
     "Ponte raddrizzatore",
     "Trasformatore",
     "Trasformatore: corrente",
+    "Limitatore d'accensione",
     "Fusibile sul primario",
+    "Fusibile sul secondario",
     "Regolazione assunta",
     "Tensione sul resistore",
     "Tensione al regolatore",
@@ -101,9 +105,14 @@ inline constexpr double own_most_no_load_ratio = 3;
 inline constexpr std::string_view own_inputs = ", con il tuo trasformatore:";
 inline constexpr std::string_view own_transformer = "il tuo: ";
 inline constexpr std::string_view own_enough = "basta";
+inline constexpr std::string_view own_not_enough = "non basta";
+inline constexpr std::string_view own_for_load = " per ";  // then the current typed
 // Not a VA to buy instead: a larger one, stiffer, would draw more.
-inline constexpr std::string_view own_not_enough =
-    "non basta: a campi vuoti il pannello dice quale trasformatore comprare";
+inline constexpr std::string_view own_what_to_buy = ": a campi vuoti il pannello dice quale trasformatore comprare";
+// Behind a transformer that gives more than typed, what a resistor of the
+// typed volts over amperes draws instead.
+inline constexpr std::string_view own_resistor = "; un resistore di ";  // then its ohms
+inline constexpr std::string_view own_resistor_draws = " ne assorbe ";    // then its current
 inline constexpr std::string_view own_known_regulation = "dalla tensione a vuoto";
 inline constexpr std::string_view own_asked = "chiesti ";
 inline constexpr std::string_view own_short_crest = "a rete -";
@@ -127,16 +136,43 @@ inline constexpr std::string_view own_answer_found = "; la risposta \u00E8 per i
 inline constexpr std::string_view mains_field = "Veff di rete";
 inline constexpr double default_mains_volts = 230;
 inline constexpr Field_range mains_range{100, 250};
-// The fuse's row where no 5 x 20 mm fuse survives the switch-on: what the
-// makers fit instead, a breaker of the D curve or a limiter of the inrush.
-inline constexpr std::string_view no_fuse = "nessun fusibile 5\u00D720 regge l'accensione (fino a T\u00A0";  // then "20 A"
-inline constexpr std::string_view no_fuse_end =
-    "): interruttore di curva D o limitatore della corrente d'accensione";
+// The switch-on and the fuses. Each figure follows its words.
+inline constexpr std::string_view soft_start_not_needed = "non serve";
+inline constexpr std::string_view soft_start_ntc = "NTC ";                 // then its cold ohms
+inline constexpr std::string_view soft_start_rated = " a freddo, fino a "; // then its current
+inline constexpr std::string_view soft_start_in_series = ", in serie al primario";
+inline constexpr std::string_view soft_start_none_takes =
+    "servirebbe, ma nessun NTC delle serie EPCOS S235, S236, S237 regge ";  // then the joules
+inline constexpr std::string_view soft_start_each_switch_on = " a ogni accensione";
+inline constexpr std::string_view fuse_ceramic = " ceramico (H)";
+inline constexpr std::string_view fuse_primary = "primario ";              // then its current
+inline constexpr std::string_view fuse_survives = "; regge l'accensione (I\u00B2t\u00A0";  // then the pulse's
+inline constexpr std::string_view fuse_opens = ") e apre il cortocircuito in uscita (";  // then the short's current
+inline constexpr std::string_view fuse_within = ") entro 10\u00A0s";
+inline constexpr std::string_view fuse_leaves_short = "), ma non apre il cortocircuito in uscita (";
+inline constexpr std::string_view no_fuse_survives =
+    "nessun fusibile 5\u00D720 regge l'accensione (I\u00B2t\u00A0";  // then the pulse's
+inline constexpr std::string_view no_fuse_within = ") entro il limite dei costruttori, T\u00A0";  // then it
+inline constexpr std::string_view no_fuse_small_enough =
+    "nessun fusibile 5\u00D720 \u00E8 tanto piccolo: il limite dei costruttori \u00E8 ";  // then the current
+inline constexpr std::string_view no_fuse_large_enough = "nessun fusibile 5\u00D720 porta tanto (fino a T\u00A0";  // then it
+inline constexpr std::string_view secondary_not_needed = "non serve: apre il cortocircuito quello sul primario";
+inline constexpr std::string_view secondary_carries = "porta ";            // then the secondary's current
+inline constexpr std::string_view secondary_opens = "; apre il cortocircuito in uscita (";
+inline constexpr std::string_view no_secondary_opens = "nessuno che porti ";  // then the current drawn
+inline constexpr std::string_view no_secondary_opens_short = " eff. apre il cortocircuito in uscita (";
+inline constexpr std::string_view short_proof =
+    "): un trasformatore venduto come resistente al cortocircuito (IEC\u00A061558)";
+inline constexpr std::string_view depends_on_mains = "secondo la Veff di rete, che il pannello non ha potuto leggere";
 
 // Said of a bridge's current where its sheet rates it only on a heat sink.
 inline constexpr std::string_view on_heat_sink = " e dissipatore";
 // The bridge's row where no common bridge takes the diodes' figures, with
-// the largest class's.
-inline constexpr std::string_view no_bridge = "nessuno dei comuni basta (fino a ";  // then "35 A, IFSM 400 A)"
+// the largest class's; and said of a class's I2t the sheet does not give,
+// taken from its IFSM.
+inline constexpr std::string_view no_bridge = "nessuno dei comuni basta (fino a ";  // then "35 A, IFSM 400 A, ...)"
+inline constexpr std::string_view i2t_from_surge = " dall'IFSM";
+// Said of the switch-on's pulse where a soft start is fitted.
+inline constexpr std::string_view with_soft_start = " col limitatore";
 
 } // namespace design::buying_panel

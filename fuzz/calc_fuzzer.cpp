@@ -15,7 +15,7 @@
 #include "catalogue.h"
 #include "number_text.h"
 #include "press_calcola.h"
-#include "primary_fuse.h"
+#include "protection.h"
 #include "rectifier_circuit.h"
 #include "root_finder.h"
 #include "transformer.h"
@@ -69,13 +69,15 @@ void call_the_supply_directly(const std::vector<double> &d)
         require(*e12 * (1 + 1e-9) >= at(0) && std::isfinite(*e12));  // a hair above a step is that step
     if (const auto volts = supply::capacitor_volts_at_least(at(1)))
         require(*volts >= at(1));
-    if (const auto bridge = supply::bridge_at_least(at(0), at(1), at(2)))
-        require(bridge->capacitive_amperes >= at(0) && bridge->surge_amperes >= at(1) && bridge->reverse_volts >= at(2));
+    if (const auto bridge = supply::bridge_at_least({at(0), at(1), 1, at(3), at(2)}))
+        require(bridge->capacitive_amperes >= at(0) && bridge->surge_amperes >= at(1) && bridge->i2t >= at(3) &&
+                bridge->reverse_volts >= at(2));
     const supply::Regulation_band band = supply::regulation_band(at(3));
     require(band.lowest <= band.assumed && band.assumed <= band.highest);
     try {
-        const supply::Primary_fuse fuse = supply::primary_fuse(at(4), at(5));
-        require(fuse.full_load_amperes >= 0 && std::isfinite(fuse.full_load_amperes));
+        const supply::Magnetising_inrush inrush =
+            supply::magnetising_inrush({at(4), at(5), at(3)}, at(5), at(6), at(7));
+        require(inrush.peak_amperes > 0 && std::isfinite(inrush.i2t));
     } catch (const std::invalid_argument &) {
     }
     supply::Circuit circuit{at(6), at(7), at(8), supply::rectifier_1a, at(9),
@@ -85,12 +87,15 @@ void call_the_supply_directly(const std::vector<double> &d)
     } catch (const std::invalid_argument &) {
     } catch (const supply::Not_settled &) {
     }
-    for (const auto function : {&supply::switch_on_surge_amperes, &supply::most_mean_amperes}) {
-        try {
-            function(circuit);
-        } catch (const std::invalid_argument &) {
-        } catch (const supply::Not_settled &) {
-        }
+    try {
+        supply::switch_on_pulse(circuit);
+    } catch (const std::invalid_argument &) {
+    } catch (const supply::Not_settled &) {
+    }
+    try {
+        supply::short_circuit(circuit);
+    } catch (const std::invalid_argument &) {
+    } catch (const supply::Not_settled &) {
     }
 }
 

@@ -70,9 +70,10 @@ std::string capacitor_values(double e12_farads, double nominal_farads)
 }
 
 // The rows of the transformer and its current: the user's own, with whether
-// it is enough, or the one found.
-void transformer_rows(const supply::Parts_to_buy &p, const std::string &computed, std::string &transformer,
-                      std::string &current)
+// it is enough for a load that draws the current typed, and what a resistor
+// draws where that differs; or the one found.
+void transformer_rows(const Filter_inputs &inputs, const supply::Parts_to_buy &p, const std::string &computed,
+                      std::string &transformer, std::string &current)
 {
     if (!p.own) {
         transformer = at_least(p.transformer_volts) + "\u00A0Veff a pieno carico" + computed;
@@ -85,26 +86,82 @@ void transformer_rows(const supply::Parts_to_buy &p, const std::string &computed
     if (own.short_crest_volts)
         transformer += "; " + std::string(words::own_short_crest) + percent(supply::mains_tolerance) + " d\u00E0 " +
                        nearest(*own.short_crest_volts) + "\u00A0V di cresta a vuoto";
-    // The verdict compares the figures it shows: the current drawn rounded
+    // Each verdict compares the figures it shows: the current drawn rounded
     // up against the rating rounded down, so that it never contradicts them.
-    const bool enough =
-        three_digits_value(own.drawn_amperes, Rounding::up) <= three_digits_value(own.rated_amperes, Rounding::down);
-    current = at_least(own.drawn_amperes) + "\u00A0A eff. su " + three_digits(own.rated_amperes, Rounding::down) +
-              " nominali: " + std::string(enough ? words::own_enough : words::own_not_enough);
+    const std::string rating = three_digits(own.rated_amperes, Rounding::down);
+    const auto verdict = [&](double drawn) {
+        return three_digits_value(drawn, Rounding::up) <= three_digits_value(own.rated_amperes, Rounding::down);
+    };
+    const bool enough = verdict(own.drawn_amperes);
+    current = at_least(own.drawn_amperes) + "\u00A0A eff. su " + rating + " nominali: " +
+              std::string(enough ? words::own_enough : words::own_not_enough) + std::string(words::own_for_load) +
+              plain(inputs.load_current) + "\u00A0A" + (enough ? "" : std::string(words::own_what_to_buy));
+    // A resistor of the typed volts over amperes, where it draws more than
+    // the current typed by more than the solver's agreement.
+    if (own.resistor_load_amperes > inputs.load_current * (1 + supply::solver_agreement.amperes))
+        current += std::string(words::own_resistor) + nearest(inputs.dc_voltage / inputs.load_current) + "\u00A0\u03A9" +
+                   std::string(words::own_resistor_draws) + at_least(own.resistor_load_amperes) + "\u00A0A: " +
+                   at_least(own.resistor_drawn_amperes) + "\u00A0A eff., " +
+                   std::string(verdict(own.resistor_drawn_amperes) ? words::own_enough : words::own_not_enough);
 }
 
-// For the transformer named above, at its rated VA.
-std::string fuse_row(const supply::Primary_fuse &fuse)
+std::string fuse_name(const supply::Fuse &fuse)
 {
-    const std::string primary =
-        fmt::format("primario {}\u00A0A eff. a {}\u00A0V, all'accensione fino a {} volte per {}\u00A0ms",
-                    at_least(fuse.full_load_amperes), plain(fuse.mains_volts), plain(supply::inrush_multiple),
-                    plain(supply::inrush_milliseconds));
-    if (!fuse.rated_amperes)
-        return std::string(words::no_fuse) + fuse_rating(supply::fuse_ratings.back()) + std::string(words::no_fuse_end) +
-               "; " + primary;
-    return "T\u00A0" + fuse_rating(*fuse.rated_amperes) + ", " + plain(supply::fuse_rated_volts) +
-           "\u00A0V, 5\u00D720\u00A0mm: " + primary;
+    return "T\u00A0" + fuse_rating(fuse.rated_amperes) + (fuse.ceramic ? std::string(words::fuse_ceramic) : "") + ", " +
+           plain(supply::fuse_rated_volts) + "\u00A0V, 5\u00D720\u00A0mm";
+}
+
+std::string i2t(double value) { return at_least(value) + "\u00A0A\u00B2s"; }
+
+// The soft start, and the two fuses, for the transformer named above.
+void protection_rows(const supply::Protection &protection, std::string &soft_start, std::string &primary,
+                     std::string &secondary)
+{
+    if (protection.soft_start) {
+        const supply::Soft_start &part = *protection.soft_start;
+        soft_start = std::string(words::soft_start_ntc) + plain(part.cold_ohms) + "\u00A0\u03A9" +
+                     std::string(words::soft_start_rated) + plain(part.most_amperes) + "\u00A0A (EPCOS " + part.series +
+                     ")" + std::string(words::soft_start_in_series);
+    } else if (protection.soft_start_joules_wanted > 0) {
+        soft_start = std::string(words::soft_start_none_takes) + at_least(protection.soft_start_joules_wanted) +
+                     "\u00A0J" + std::string(words::soft_start_each_switch_on);
+    } else {
+        soft_start = words::soft_start_not_needed;
+    }
+    const std::string full_load = std::string(words::fuse_primary) + at_least(protection.full_load_amperes) +
+                                  "\u00A0A eff. a " + plain(protection.mains_volts) + "\u00A0V";
+    const std::string switch_on = i2t(protection.switch_on.primary_i2t());
+    if (const auto &fuse = protection.primary.fuse) {
+        primary = fuse_name(*fuse) + ": " + full_load + std::string(words::fuse_survives) + switch_on +
+                  (protection.primary_opens_short ? std::string(words::fuse_opens) : std::string(words::fuse_leaves_short)) +
+                  at_least_on_the_load(protection.short_amperes) + "\u00A0A" +
+                  (protection.primary_opens_short ? std::string(words::fuse_within) : ")");
+    } else if (protection.primary.why == supply::No_fuse::switch_on) {
+        primary = std::string(words::no_fuse_survives) + switch_on + std::string(words::no_fuse_within) +
+                  fuse_rating(protection.most_primary_fuse_amperes) + "; " + full_load;
+    } else if (protection.most_primary_fuse_amperes == 0) {
+        primary = std::string(words::no_fuse_small_enough) + at_least_on_the_load(protection.primary_limit_amperes) +
+                  "\u00A0A; " + full_load;
+    } else {
+        primary = std::string(words::no_fuse_large_enough) + fuse_rating(supply::fuse_ratings.back()) + "): " + full_load;
+    }
+    const supply::Fuse_choice &on_secondary = protection.secondary;
+    if (protection.primary_opens_short)
+        secondary = words::secondary_not_needed;
+    else if (on_secondary.fuse)
+        secondary = fuse_name(*on_secondary.fuse) + ": " + std::string(words::secondary_carries) +
+                    at_least(protection.secondary_amperes) + "\u00A0A eff." + std::string(words::secondary_opens) +
+                    at_least_on_the_load(protection.secondary_short_amperes) + "\u00A0A" +
+                    std::string(words::fuse_within);
+    else if (on_secondary.why == supply::No_fuse::short_too_weak)
+        secondary = std::string(words::no_secondary_opens) + at_least(protection.secondary_amperes) + "\u00A0A" +
+                    std::string(words::no_secondary_opens_short) +
+                    at_least_on_the_load(protection.secondary_short_amperes) + "\u00A0A" + std::string(words::short_proof);
+    else if (on_secondary.why == supply::No_fuse::switch_on)
+        secondary = std::string(words::no_fuse_survives) + i2t(protection.switch_on.capacitor.i2t) + ")";
+    else
+        secondary = std::string(words::no_fuse_large_enough) + fuse_rating(supply::fuse_ratings.back()) + "): " +
+                    at_least(protection.secondary_amperes) + "\u00A0A eff.";
 }
 
 // A class as sold, with what its mean current comes to behind a capacitor.
@@ -113,11 +170,13 @@ std::string bridge_row(const std::optional<supply::Bridge_rectifier> &bridge)
     if (!bridge) {
         const supply::Bridge_class &largest = supply::bridge_classes.back();
         return std::string(words::no_bridge) + plain(largest.rated_amperes) + "\u00A0A, IFSM\u00A0" +
-               plain(largest.surge_amperes) + "\u00A0A)";
+               plain(largest.surge_amperes) + "\u00A0A, I\u00B2t\u00A0" + plain(largest.i2t) + "\u00A0A\u00B2s)";
     }
     return "da " + plain(bridge->rated_amperes) + "\u00A0A (" + plain(bridge->capacitive_amperes) +
            "\u00A0A col condensatore" + (bridge->on_heat_sink ? std::string(words::on_heat_sink) : std::string()) +
-           "), " + plain(bridge->reverse_volts) + "\u00A0V, IFSM\u00A0" + plain(bridge->surge_amperes) + "\u00A0A";
+           "), " + plain(bridge->reverse_volts) + "\u00A0V, IFSM\u00A0" + plain(bridge->surge_amperes) +
+           "\u00A0A, I\u00B2t\u00A0" + three_digits(bridge->i2t, Rounding::down) + "\u00A0A\u00B2s" +
+           (bridge->i2t_from_surge ? std::string(words::i2t_from_surge) : std::string());
 }
 
 } // namespace
@@ -158,13 +217,20 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                                  : capacitor_values(p.regulator_e12_farads, p.regulator_nominal_farads);
     values[words::diode_mean] = at_least(p.diode_mean_amperes) + "\u00A0A ciascuno";
     values[words::diode_peak] = at_least(p.diode_peak_amperes) + "\u00A0A";
-    values[words::diode_surge] = at_least(p.diode_surge_amperes) + "\u00A0A (IFSM)";
+    values[words::diode_surge] = at_least(p.diode_surge_amperes) + "\u00A0A, I\u00B2t\u00A0" + i2t(p.diode_surge_i2t) +
+                                 (p.protection && p.protection->soft_start ? std::string(words::with_soft_start) : "");
     values[words::diode_reverse] = "almeno " + at_least(p.diode_reverse_volts) + "\u00A0V";
     values[words::bridge] = bridge_row(p.bridge);
     // Beside the Veff the result field shows, as it shows it, less its sign's blank.
     const std::string computed = " (Veff calcolata: " + result.secondary_text.substr(1) + ")";
-    transformer_rows(p, computed, values[words::transformer], values[words::transformer_current]);
-    values[words::primary_fuse] = p.fuse ? fuse_row(*p.fuse) : problems.mains;
+    transformer_rows(inputs, p, computed, values[words::transformer], values[words::transformer_current]);
+    if (p.protection) {
+        protection_rows(*p.protection, values[words::soft_start], values[words::primary_fuse],
+                        values[words::secondary_fuse]);
+    } else {
+        values[words::primary_fuse] = problems.mains;
+        values[words::soft_start] = values[words::secondary_fuse] = words::depends_on_mains;
+    }
     // A transformer whose voltage without load is known has no band.
     values[words::regulation] =
         regulation_percent(p.regulation.assumed) +

@@ -41,19 +41,38 @@ std::optional<double> capacitor_volts_at_least(double volts)
     return *rating;
 }
 
-std::optional<Bridge_rectifier> bridge_at_least(double mean_amperes, double surge_amperes, double reverse_volts)
+std::optional<Bridge_rectifier> bridge_at_least(const Bridge_duty &duty)
 {
     const auto volts = std::find_if(bridge_reverse_voltages.begin(), bridge_reverse_voltages.end(),
-                                    [&](double rating) { return reverse_volts <= rating; });
+                                    [&](double rating) { return duty.reverse_volts <= rating; });
     if (volts == bridge_reverse_voltages.end())
         return {};
+    const double margin_squared = duty.surge_margin * duty.surge_margin;
     for (const Bridge_class &sold : bridge_classes) {
         const Bridge_rectifier bridge{sold.rated_amperes, sold.rated_amperes * (1 - bridge_capacitive_derating),
-                                      sold.on_heat_sink, sold.surge_amperes, *volts};
-        if (mean_amperes <= bridge.capacitive_amperes && surge_amperes <= bridge.surge_amperes)
+                                      sold.on_heat_sink,  sold.surge_amperes,
+                                      sold.i2t,           sold.i2t_from_surge,
+                                      *volts};
+        const bool i2t_with_room = duty.i2t * margin_squared <= 0.5 * sold.i2t;
+        const bool peak = duty.surge_amperes * duty.surge_margin <= sold.surge_amperes ||
+                          (i2t_with_room && duty.surge_amperes <= sold.surge_amperes);
+        if (duty.mean_amperes <= bridge.capacitive_amperes && peak && duty.i2t * margin_squared <= sold.i2t)
             return bridge;
     }
     return {};
+}
+
+double fuse_least_melting_i2t(double rated_amperes)
+{
+    const double seconds = rated_amperes <= 0.1 ? 10e-3 : 20e-3;
+    return 10 * rated_amperes * 10 * rated_amperes * seconds;
+}
+
+double glass_fuse_breaks_amperes(double rated_amperes) { return std::max(35.0, 10 * rated_amperes); }
+
+double primary_fuse_most_multiple(double full_load_amperes)
+{
+    return full_load_amperes < 2 ? 3.0 : full_load_amperes < 9 ? 1.67 : 1.25;
 }
 
 } // namespace supply

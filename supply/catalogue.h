@@ -35,42 +35,61 @@ struct Bridge_rectifier {
     double capacitive_amperes = 0;
     bool on_heat_sink = false;
     double surge_amperes = 0;
+    double i2t = 0;
+    bool i2t_from_surge = false;
     double reverse_volts = 0;
 
     friend bool operator==(const Bridge_rectifier &, const Bridge_rectifier &) = default;
 };
 inline constexpr double bridge_capacitive_derating = 0.20;
 
-// The common classes, with the lowest surge rating found on a sheet of each
+// The common classes, with the lowest surge ratings found on a sheet of each
 // (docs/accuracy.md gives each with its source): MB..S, rated 0.5 A on an
 // epoxy board (0.8 A only on an aluminium one); KBP206-210; from 3 A up,
 // rated only on a heat sink or a metal chassis (GBU6 parts give 3 A in free
 // air), KBPC3005-310, GBU610, GBU808 (KBU810 takes 300 A), KBPC10, 15, 25
-// and 35. Their reverse voltage is the one of the series below asked for.
+// and 35. IFSM is one half sine of 8.3 ms; the I2t, per leg, is the sheet's
+// "for fusing" figure (t < 8.3 ms), or, where the sheet gives none (the 2 A
+// class), that of the IFSM half sine itself, IFSM^2 x 8.3 ms / 2.
 struct Bridge_class {
     double rated_amperes;
     bool on_heat_sink;
     double surge_amperes;
+    double i2t;
+    bool i2t_from_surge;
 };
+inline constexpr double half_sine_seconds = 8.3e-3;
 inline constexpr std::array<Bridge_class, 9> bridge_classes{{
-    {0.5, false, 30},
-    {2, false, 60},
-    {3, true, 50},
-    {6, true, 175},
-    {8, true, 200},
-    {10, true, 200},
-    {15, true, 300},
-    {25, true, 300},
-    {35, true, 400},
+    {0.5, false, 30, 5.0, false},
+    {2, false, 60, 60.0 * 60.0 * half_sine_seconds / 2, true},
+    {3, true, 50, 10, false},
+    {6, true, 175, 127, false},
+    {8, true, 200, 166, false},
+    {10, true, 200, 160, false},
+    {15, true, 300, 375, false},
+    {25, true, 300, 375, false},
+    {35, true, 400, 660, false},
 }};
 // Each class comes in these reverse voltages (the KBPC3005-310 sheet's
 // VRRM, as the other families').
 inline constexpr std::array<double, 7> bridge_reverse_voltages{50, 100, 200, 400, 600, 800, 1000};
 
-// The smallest common bridge whose current behind a capacitor carries
-// `mean_amperes`, whose IFSM takes `surge_amperes` and whose reverse
-// voltage takes `reverse_volts`; none beyond the largest.
-std::optional<Bridge_rectifier> bridge_at_least(double mean_amperes, double surge_amperes, double reverse_volts);
+// What a bridge must take: the mean current of its output, the switch-on
+// pulse's peak and I2t through each leg, each as solved and the solver's
+// agreement the worse, and the reverse voltage.
+struct Bridge_duty {
+    double mean_amperes = 0;
+    double surge_amperes = 0;       // as solved
+    double surge_margin = 1;        // the solver's agreement, as a factor
+    double i2t = 0;                 // as solved
+    double reverse_volts = 0;
+};
+// The smallest common bridge that takes `duty`: its current behind a
+// capacitor and its reverse voltage; the pulse's I2t, with the solver's
+// margin; and its peak within IFSM, with that margin too, or as solved
+// where the pulse, far shorter than the half sine IFSM is given for, uses
+// at most half the sheet's I2t. None beyond the largest.
+std::optional<Bridge_rectifier> bridge_at_least(const Bridge_duty &duty);
 
 // The rated currents of slow-blow (T) fuses, 5 x 20 mm, 250 V (IEC
 // 60127-2): from 50 mA to 10 A as the series' makers number them
@@ -80,5 +99,59 @@ inline constexpr std::array<double, 27> fuse_ratings{0.05, 0.063, 0.08, 0.1, 0.1
                                                      0.4,  0.5,   0.63, 0.8, 1,     1.25, 1.6, 2,    2.5,
                                                      3.15, 4,     5,    6.3, 8,     10,   12.5, 16, 20};
 inline constexpr double fuse_rated_volts = 250;
+
+// What the series' sheets guarantee (Schurter FST, IEC 60127-2 sheet 3):
+// at 2.75 In a fuse opens within 10 s (and not before 0.6 s, 0.2 s to
+// 0.1 A); at 10 In it holds at least 20 ms (10 ms to 0.1 A), so that its
+// melting I2t is at least (10 In)^2 x 20 ms; its glass body breaks 35 A, or
+// 10 In where that is more. The ceramic (H) body of the same series (Schurter
+// SPT) breaks 1500 A.
+inline constexpr double fuse_opens_within_10_s = 2.75;
+double fuse_least_melting_i2t(double rated_amperes);
+double glass_fuse_breaks_amperes(double rated_amperes);
+inline constexpr double ceramic_fuse_breaks_amperes = 1500;
+// A pulse repeated at each switch-on may use this share of the melting
+// I2t: Littelfuse's figure for 10,000 pulses, a supply switched on three
+// times a day for ten years.
+inline constexpr double fuse_pulse_share = 0.29;
+inline constexpr int fuse_pulses = 10000;
+// The most a fuse on a transformer's primary alone may be rated for, as a
+// multiple of the primary's full-load current (UL 508, NEC 450.3(B), as
+// SolaHD tables them): 300 % below 2 A, 167 % from 2 to 9 A, 125 % above.
+double primary_fuse_most_multiple(double full_load_amperes);
+
+// Inrush current limiters, thermistors (NTC) in series with the primary,
+// EPCOS/TDK S235, S237 and S236: the cold resistance (at 25 °C), the most
+// current it carries, and the capacitance it may charge at each switch-on
+// from the rectified 230 V and 110 V mains, the energy it takes. By their
+// resistance, and the smaller part first.
+struct Soft_start {
+    const char *series;
+    double cold_ohms;
+    double most_amperes;
+    double test_farads_230;
+    double test_farads_110;
+};
+inline constexpr std::array<Soft_start, 19> soft_starts{{
+    {"S237", 1, 9.0, 700e-6, 2800e-6},
+    {"S237", 2.2, 7.0, 700e-6, 2800e-6},
+    {"S235", 2.5, 5.2, 200e-6, 800e-6},
+    {"S237", 2.5, 6.5, 700e-6, 2800e-6},
+    {"S235", 4.7, 4.4, 200e-6, 800e-6},
+    {"S237", 4.7, 5.1, 700e-6, 2800e-6},
+    {"S235", 5, 4.2, 200e-6, 800e-6},
+    {"S237", 5, 5.0, 700e-6, 2800e-6},
+    {"S235", 6, 4.0, 200e-6, 800e-6},
+    {"S237", 7, 4.2, 700e-6, 2800e-6},
+    {"S235", 8, 3.5, 200e-6, 800e-6},
+    {"S235", 10, 3.0, 200e-6, 800e-6},
+    {"S237", 10, 3.7, 700e-6, 2800e-6},
+    {"S237", 15, 3.0, 700e-6, 2800e-6},
+    {"S237", 22, 2.8, 700e-6, 2800e-6},
+    {"S237", 33, 2.5, 900e-6, 3600e-6},
+    {"S237", 60, 1.6, 400e-6, 1600e-6},
+    {"S236", 80, 1.6, 400e-6, 1600e-6},
+    {"S236", 120, 1.5, 400e-6, 1600e-6},
+}};
 
 } // namespace supply

@@ -31,7 +31,7 @@ void take_transformers(Supply_solver &solver, const Supply_question &question, P
     const Filter_inputs &inputs = question.inputs;
     if (question.own) {
         const Own_transformer &own = *question.own;
-        parts.own = Own_answer{own, 0, own.rated_amperes(), {}};
+        parts.own = Own_answer{own, 0, own.rated_amperes(), 0, 0, {}};
         if (own.no_load_volts) {
             const double known = *own.no_load_volts / own.rated_volts - 1;
             parts.regulation = {known, known, known, known};
@@ -54,6 +54,23 @@ void take_transformers(Supply_solver &solver, const Supply_question &question, P
     parts.softest = {parts.bought.rated_volts, parts.bought.rated_amperes, parts.regulation.highest};
 }
 
+// What the bridge carries, and the pulse its legs take, as solved.
+Bridge_duty bridge_duty(const Parts_to_buy &parts, const Switch_on_pulse &pulse)
+{
+    return {2 * parts.diode_mean_amperes, pulse.peak_amperes, 1 + solver_agreement.amperes, pulse.i2t,
+            parts.diode_reverse_volts};
+}
+
+// The switch-on's pulse through the diodes, the solver's agreement the
+// worse, and the bridge that takes it.
+void take_switch_on(Parts_to_buy &parts, const Switch_on_pulse &pulse)
+{
+    const double margin = 1 + solver_agreement.amperes;
+    parts.diode_surge_amperes = pulse.peak_amperes * margin;
+    parts.diode_surge_i2t = pulse.i2t * margin * margin;
+    parts.bridge = bridge_at_least(bridge_duty(parts, pulse));
+}
+
 void take_regulator_capacitor(Supply_solver &solver, const Supply_question &question, Parts_to_buy &parts)
 {
     try {
@@ -72,6 +89,7 @@ void take_regulator_capacitor(Supply_solver &solver, const Supply_question &ques
 void take_ratings(Supply_solver &solver, Parts_to_buy &parts)
 {
     const double highest_mains = 1 + mains_tolerance, lowest_mains = 1 - mains_tolerance;
+    const double amperes_margin = 1 + solver_agreement.amperes;
     double secondary_amperes = 0;
     for (const auto &[load, capacitor] : {std::pair{Load::resistor, parts.capacitor_e12_farads},
                                          std::pair{Load::regulator, parts.regulator_e12_farads}}) {
@@ -83,6 +101,14 @@ void take_ratings(Supply_solver &solver, Parts_to_buy &parts)
         parts.diode_peak_amperes = std::max(parts.diode_peak_amperes, peak.diode_peak_amperes);
         secondary_amperes = std::max(secondary_amperes, peak.secondary_rms_amperes);
         parts.capacitor_ripple_amperes = std::max(parts.capacitor_ripple_amperes, peak.capacitor_rms_amperes);
+        if (parts.own) {
+            if (load == Load::resistor) {
+                parts.own->resistor_load_amperes = peak.load_mean_amperes;
+                parts.own->resistor_drawn_amperes = peak.secondary_rms_amperes * amperes_margin;
+            } else {
+                parts.own->drawn_amperes = peak.secondary_rms_amperes * amperes_margin;
+            }
+        }
         const double smallest = capacitor * (1 - capacitor_tolerance);
         const double lowest = std::min(lowest_load_volts(solver, parts.bought, parts.regulation, smallest, load),
                                        solver.solve(parts.larger, lowest_mains, smallest, load).state.min_volts);
@@ -91,13 +117,15 @@ void take_ratings(Supply_solver &solver, Parts_to_buy &parts)
             lowest * (1 - solver_agreement.volts);
         (load == Load::resistor ? parts.resistor_mean_volts : parts.regulator_mean_volts) = mean;
     }
-    parts.diode_surge_amperes = solver.surge(parts.larger, highest_mains);
-    for (double *amperes_to_buy : {&parts.diode_mean_amperes, &parts.diode_peak_amperes, &parts.diode_surge_amperes,
-                                   &parts.capacitor_ripple_amperes})
-        *amperes_to_buy *= 1 + solver_agreement.amperes;
-    parts.bridge = bridge_at_least(2 * parts.diode_mean_amperes, parts.diode_surge_amperes, parts.diode_reverse_volts);
+    // Where no regulator's capacitor holds, the resistor's is all there is.
+    if (parts.own && parts.regulator_out_of_reach)
+        parts.own->drawn_amperes = parts.own->resistor_drawn_amperes;
+    for (double *amperes_to_buy :
+         {&parts.diode_mean_amperes, &parts.diode_peak_amperes, &parts.capacitor_ripple_amperes})
+        *amperes_to_buy *= amperes_margin;
+    take_switch_on(parts, solver.switch_on(parts.larger, highest_mains, parts.capacitor_e12_farads * (1 + capacitor_tolerance)));
     parts.transformer_volts = parts.bought.rated_volts * (1 + solver_agreement.volts);
-    parts.transformer_amperes = secondary_amperes * (1 + solver_agreement.amperes);
+    parts.transformer_amperes = secondary_amperes * amperes_margin;
     parts.transformer_va = parts.transformer_volts * parts.transformer_amperes;
 }
 
@@ -126,14 +154,30 @@ Parts_outcome answer(const Supply_question &question, const Diode_model &diode)
 
         take_ratings(solver, parts);
         if (parts.own) {
-            parts.own->drawn_amperes = parts.transformer_amperes;
             const double lowest_crest = parts.larger.open_circuit_crest(1 - mains_tolerance);
             if (lowest_crest < inputs.dc_voltage)
                 parts.own->short_crest_volts = lowest_crest;
         }
-        if (question.mains_volts)
-            parts.fuse = primary_fuse(parts.own ? parts.own->transformer.volt_amperes : parts.transformer_va,
-                                      *question.mains_volts);
+        if (question.mains_volts) {
+            // For the transformer named, as it is sold: the stiffest and the
+            // softest of its size, not the larger one.
+            const Transformer named = parts.own ? Transformer{parts.own->transformer.rated_volts,
+                                                              parts.own->transformer.rated_amperes(), 0}
+                                                : Transformer{parts.transformer_volts, parts.transformer_amperes, 0};
+            const Regulation_band band = parts.own ? parts.regulation : regulation_band(parts.transformer_va);
+            Protection_question protecting;
+            protecting.mains_volts = *question.mains_volts;
+            protecting.farads = parts.capacitor_e12_farads * (1 + capacitor_tolerance);
+            protecting.capacitor_crest_volts = unloaded_crest;
+            protecting.stiffest = {named.rated_volts, named.rated_amperes, band.lowest};
+            protecting.softest = {named.rated_volts, named.rated_amperes, band.highest};
+            protecting.larger = parts.larger;
+            protecting.secondary_amperes = parts.own ? parts.own->drawn_amperes : parts.transformer_amperes;
+            protecting.bridge = bridge_duty(parts, {});
+            parts.protection = protect(solver, protecting);
+            // Behind the soft start, where one is fitted.
+            take_switch_on(parts, parts.protection->bridge_pulse);
+        }
         return {parts, {}, {}};
     } catch (const Not_settled &unsettled) {
         return {{}, Parts_failure::not_converged, unsettled.search()};

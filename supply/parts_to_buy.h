@@ -20,12 +20,12 @@
 // The files behind it, by idea: what is sold (catalogue.h), the
 // transformer's model (transformer.h), the circuit and its solver
 // (rectifier_circuit.h, supply_solver.h), the one root finder
-// (root_finder.h), the searches over it (searches.h), the primary's fuse
-// (primary_fuse.h).
+// (root_finder.h), the searches over it (searches.h), the switch-on and the
+// fuse, the soft start and the bridge it asks for (protection.h).
 
 #include "catalogue.h"
 #include "filter.h"
-#include "primary_fuse.h"
+#include "protection.h"
 #include "transformer.h"
 
 #include <optional>
@@ -61,10 +61,16 @@ struct Supply_question {
 // What the user's own transformer gives, beside the figures behind it.
 struct Own_answer {
     Own_transformer transformer;
-    // The secondary's RMS current drawn, the solver's agreement the worse,
-    // against its rating: the panel's verdict compares these.
+    // The secondary's RMS current drawn by a load that draws the current
+    // typed (a regulator's), the solver's agreement the worse, against its
+    // rating: the panel's verdict compares these. Behind a transformer that
+    // gives more than typed, a resistor of the typed volts over amperes
+    // draws more: the current it draws on the mean, and the secondary's RMS
+    // current then.
     double drawn_amperes = 0;
     double rated_amperes = 0;
+    double resistor_load_amperes = 0;
+    double resistor_drawn_amperes = 0;
     // The crest of its stiffest end without load at the lowest mains, where
     // it stays below the voltage typed: the load can never reach it.
     std::optional<double> short_crest_volts;
@@ -96,8 +102,10 @@ struct Parts_to_buy {
     double diode_peak_amperes = 0;    // repetitive
     double diode_surge_amperes = 0;   // at switch-on into the empty capacitor
     double diode_reverse_volts = 0;
+    double diode_surge_i2t = 0;       // of that pulse, through each diode
     // The same four diodes bought as one bridge, where a common one does:
-    // its output carries both of a pair's mean currents.
+    // its output carries both of a pair's mean currents, and its legs the
+    // switch-on's pulse (behind the soft start where one is fitted).
     std::optional<Bridge_rectifier> bridge;
     // The transformer to buy: RMS volts at its rated load, RMS amperes, VA.
     double transformer_volts = 0;
@@ -121,9 +129,10 @@ struct Parts_to_buy {
     // The user's own transformer was set aside for the one found: without
     // load it puts more on the diodes than their models take.
     bool own_beyond_diodes = false;
-    // The primary's fuse, for the transformer named above; none where no
-    // mains' voltage was given.
-    std::optional<Primary_fuse> fuse;
+    // The switch-on, the fuse and the soft start, for the transformer named
+    // above; none where no mains' voltage was given (the bridge is then
+    // chosen without a soft start).
+    std::optional<Protection> protection;
     // What the load gets: the lowest behind any transformer of the size, or
     // the larger one, at the lowest mains with the smallest capacitor; the
     // mean as bought.

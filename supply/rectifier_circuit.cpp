@@ -309,6 +309,45 @@ Half_period integrate(const Circuit &circuit, const Conducting_path &path, doubl
     return {w, f, power};
 }
 
+// The first pulse of current into the capacitor, empty at the source's
+// crest: the same steps as a half period's, without the derivatives, to
+// where the current first stops. Its squares' sum, and its last step.
+struct First_pulse {
+    double square_sum = 0;
+    int last_step = 0;
+};
+First_pulse first_pulse(const Circuit &circuit, const Conducting_path &path, const std::vector<double> &shape)
+{
+    const int steps = static_cast<int>(shape.size()) - 1;
+    const double step_seconds = 1 / (2 * circuit.hertz * steps);
+    const double per_ohm = circuit.load == Load::resistor ? 1 / circuit.load_ohms : 0;
+    First_pulse pulse;
+    double v = 0, v_before = 0;
+    std::array<double, 3> u_before{};
+    for (int j = 1; j <= steps; ++j) {
+        const double a = (j == 1 ? 1 : 2.0 / 3.0) * step_seconds / circuit.farads;
+        const double k = 1 + per_ohm * a;
+        const double sink = circuit.load == Load::regulator ? circuit.load_amperes * a : 0;
+        const double off = ((j == 1 ? v : (4 * v - v_before) / 3) - sink) / k;
+        v_before = v;
+        const double source = circuit.source_crest_volts * shape[j];
+        if (!(source > off)) {
+            if (pulse.last_step > 0)
+                break;
+            v = off;
+            continue;
+        }
+        const auto [u1, u2, u3] = u_before;
+        const double guess = u3 > 0 ? 3 * u1 - 3 * u2 + u3 : u2 > 0 ? 2 * u1 - u2 : -1;
+        const Conducting_path::Operating_point point = path.junction(a, k, k * (source - off), guess);
+        u_before = {point.volts, u1, u2};
+        v = off + a * point.amperes / k;
+        pulse.square_sum += point.amperes * point.amperes;
+        pulse.last_step = j;
+    }
+    return pulse;
+}
+
 // The figures of a half period that began `distance` short of the steady
 // state, moved there to first order; and their slopes in the steady state,
 // whose start moves with the circuit as well.
@@ -410,19 +449,41 @@ double next_crest_volts(const Circuit &circuit, double start_volts, int steps)
     return start_volts + integrate(circuit, path, start_volts, source_shape(steps)).change.value;
 }
 
-double switch_on_surge_amperes(const Circuit &circuit)
+Switch_on_pulse switch_on_pulse(const Circuit &circuit, int steps)
 {
-    require_within_model_but_capacitor(circuit, "switch_on_surge_amperes");
-    return Conducting_path(circuit).junction(0, 1, circuit.source_crest_volts, 0).amperes;
+    require_within_model(circuit, steps, "switch_on_pulse");
+    const Conducting_path path(circuit);
+    Switch_on_pulse pulse;
+    pulse.peak_amperes = path.junction(0, 1, circuit.source_crest_volts, 0).amperes;
+    // A pulse shorter than `fewest_steps` steps, behind a stiff source, is
+    // integrated again with steps short enough, up to 64 times shorter.
+    constexpr int fewest_steps = 64, most_refinement = 64;
+    for (int refinement = 1;;) {
+        const int taken = steps * refinement;
+        const First_pulse first =
+            first_pulse(circuit, path, taken == steps_per_half_period ? usual_shape() : source_shape(taken));
+        const double step_seconds = 1 / (2 * circuit.hertz * taken);
+        // The steps' currents squared, each for its step, and half the
+        // peak's for the step that rises to it.
+        pulse.i2t = (first.square_sum + 0.5 * pulse.peak_amperes * pulse.peak_amperes) * step_seconds;
+        pulse.seconds = first.last_step * step_seconds;
+        if (first.last_step == 0 || first.last_step >= fewest_steps || refinement == most_refinement ||
+            taken * 2 > 100000)
+            return pulse;
+        // Straight to steps short enough, as far as the pulse's length says.
+        const int spanned = first.last_step;
+        for (int more = 1; spanned * more < fewest_steps && refinement < most_refinement; more *= 2)
+            refinement *= 2;
+    }
 }
 
-double most_mean_amperes(const Circuit &circuit)
+Short_circuit short_circuit(const Circuit &circuit)
 {
-    require_within_model_but_capacitor(circuit, "most_mean_amperes");
+    require_within_model_but_capacitor(circuit, "short_circuit");
     const Conducting_path path(circuit);
     const std::vector<double> &shape = usual_shape();
     const int steps = steps_per_half_period;
-    double sum = 0, u = 0;
+    double sum = 0, square_sum = 0, u = 0;
     for (int j = 1; j <= steps; ++j) {
         const double source = circuit.source_crest_volts * shape[j];
         if (source <= 0)
@@ -430,8 +491,9 @@ double most_mean_amperes(const Circuit &circuit)
         const Conducting_path::Operating_point point = path.junction(0, 1, source, u);
         u = point.volts;
         sum += point.amperes;
+        square_sum += point.amperes * point.amperes;
     }
-    return sum / steps;
+    return {sum / steps, std::sqrt(square_sum / steps)};
 }
 
 } // namespace supply

@@ -123,13 +123,29 @@ Steady_state_result steady_state(const Circuit &circuit, double start_volts,
 // steady_state finds.
 double next_crest_volts(const Circuit &circuit, double start_volts, int steps = steps_per_half_period);
 
-// The diodes' current at switch-on at the crest into an empty capacitor:
-// only the winding and the diodes limit it then.
-double switch_on_surge_amperes(const Circuit &circuit);
+// The first pulse of current at switch-on into an empty capacitor: its
+// peak, its I2t (what heats a diode and the winding it flows through, in
+// A2s; each diode of the conducting pair carries it all) and how long it
+// lasts. Switched on at the source's crest, where both are largest: switched
+// on earlier, the capacitor charges along the rising voltage, over longer.
+// The peak is at the instant of switching, limited by the winding and the
+// diodes alone; the I2t is integrated until the current first stops, the
+// first step's jump to the peak by the trapezoid, with steps short enough
+// for the pulse to span 64 of them (a stiff source's pulse is short).
+struct Switch_on_pulse {
+    double peak_amperes = 0;
+    double i2t = 0;
+    double seconds = 0;  // from switching to the last step that carried current
+};
+Switch_on_pulse switch_on_pulse(const Circuit &circuit, int steps = steps_per_half_period);
 
-// The most load current the source can keep up on the mean: what the
-// diodes carry into a capacitor held at zero volts. Any capacitor that
-// stays above zero draws less.
-double most_mean_amperes(const Circuit &circuit);
+// The supply's output shorted: the diodes' current into a capacitor held
+// at zero volts, on the mean (the most a load can draw: any capacitor that
+// stays above zero draws less) and its RMS in the winding.
+struct Short_circuit {
+    double mean_amperes = 0;
+    double rms_amperes = 0;
+};
+Short_circuit short_circuit(const Circuit &circuit);
 
 } // namespace supply

@@ -68,7 +68,7 @@ double regulator_farads(Supply_solver &solver, const Transformer &stiff, const T
 {
     const double lowest_mains = 1 - mains_tolerance;
     for (const Transformer *transformer : {&stiff, &soft})
-        if (solver.most_mean_amperes(*transformer, lowest_mains) <= solver.load_amperes())
+        if (solver.short_circuit(*transformer, lowest_mains).mean_amperes <= solver.load_amperes())
             throw Out_of_reach{};
     constexpr double tolerance = 1e-4;
     const Root root = find_root({.name = "the regulator's capacitance", .tolerance = tolerance, .most_step = quick_log(2)},

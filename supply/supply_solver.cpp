@@ -26,14 +26,18 @@ Steady_state_result Supply_solver::solve(const Transformer &transformer, double 
     return result;
 }
 
-double Supply_solver::surge(const Transformer &transformer, double mains) const
+Switch_on_pulse Supply_solver::switch_on(const Transformer &transformer, double mains, double farads,
+                                         double added_ohms) const
 {
-    return switch_on_surge_amperes(circuit_of(transformer, mains, Load::resistor));
+    Circuit circuit = circuit_of(transformer, mains, Load::resistor);
+    circuit.winding_ohms += added_ohms;
+    circuit.farads = farads;
+    return switch_on_pulse(circuit);
 }
 
-double Supply_solver::most_mean_amperes(const Transformer &transformer, double mains) const
+Short_circuit Supply_solver::short_circuit(const Transformer &transformer, double mains) const
 {
-    return supply::most_mean_amperes(circuit_of(transformer, mains, Load::regulator));
+    return supply::short_circuit(circuit_of(transformer, mains, Load::resistor));
 }
 
 // The source behind the transformer at `mains` times its voltage: the

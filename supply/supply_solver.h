@@ -25,12 +25,15 @@ public:
     // voltage; Drained where the load drains the capacitor, Not_settled
     // where the solve does not settle.
     Steady_state_result solve(const Transformer &transformer, double mains, double farads, Load load);
-    // The diodes' current switched on at the crest into an empty capacitor.
-    double surge(const Transformer &transformer, double mains) const;
-    // The most a regulator's load can draw on the mean.
-    double most_mean_amperes(const Transformer &transformer, double mains) const;
+    // The first pulse at switch-on into the empty capacitor of `farads`,
+    // with `added_ohms` in series with the winding (a soft start's, as the
+    // secondary sees it).
+    Switch_on_pulse switch_on(const Transformer &transformer, double mains, double farads, double added_ohms = 0) const;
+    // The output shorted.
+    Short_circuit short_circuit(const Transformer &transformer, double mains) const;
 
     double load_amperes() const { return load_amperes_; }
+    double hertz() const { return hertz_; }
 
 private:
     Circuit circuit_of(const Transformer &transformer, double mains, Load load) const;

@@ -118,21 +118,22 @@ TEST(PressCalcola, FillsWhatToBuyOnSuccessAndEmptiesItOnFailure)
 }
 
 // The bridge is the smallest common class for the diodes' figures: 1.2 A
-// on the mean through a 2 A bridge derated to 1.6 A, and a 38 A surge; at
-// 24 V 2 A the 187 A surge, not the current, asks for the 8 A class, at
-// 300 V 1 A the 314 A surge for the 35 A one; a 500 VA supply's 900 A surge
-// is beyond every common one.
+// on the mean through a 2 A bridge derated to 1.6 A, and a 38 A pulse of
+// 2 A2s, well within the 60 A of its IFSM and the 14.9 A2s of its half
+// sine; at 24 V 2 A the 6 A class, behind the soft start its fuse asks
+// for; at 300 V 1 A the 35 A class; a 500 VA supply's pulse is beyond every
+// common one.
 TEST(PressCalcola, NamesTheBridgeToBuyOrSaysNoneIsCommon)
 {
     const struct {
         const char *volts, *amperes;
         std::string_view bridge;
     } supplies[] = {
-        {"12", "1", "da 2\u00A0A (1.6\u00A0A col condensatore), 50\u00A0V, IFSM\u00A060\u00A0A"},
-        {"5", "0,1", "da 0.5\u00A0A (0.4\u00A0A col condensatore), 50\u00A0V, IFSM\u00A030\u00A0A"},
-        {"24", "2", "da 8\u00A0A (6.4\u00A0A col condensatore e dissipatore), 50\u00A0V, IFSM\u00A0200\u00A0A"},
-        {"300", "1", "da 35\u00A0A (28\u00A0A col condensatore e dissipatore), 400\u00A0V, IFSM\u00A0400\u00A0A"},
-        {"110", "3", "nessuno dei comuni basta (fino a 35\u00A0A, IFSM\u00A0400\u00A0A)"},
+        {"12", "1", "da 2\u00A0A (1.6\u00A0A col condensatore), 50\u00A0V, IFSM\u00A060\u00A0A, I\u00B2t\u00A014.9\u00A0A\u00B2s dall'IFSM"},
+        {"5", "0,1", "da 0.5\u00A0A (0.4\u00A0A col condensatore), 50\u00A0V, IFSM\u00A030\u00A0A, I\u00B2t\u00A05.00\u00A0A\u00B2s"},
+        {"24", "2", "da 6\u00A0A (4.8\u00A0A col condensatore e dissipatore), 50\u00A0V, IFSM\u00A0175\u00A0A, I\u00B2t\u00A0127\u00A0A\u00B2s"},
+        {"300", "1", "da 35\u00A0A (28\u00A0A col condensatore e dissipatore), 400\u00A0V, IFSM\u00A0400\u00A0A, I\u00B2t\u00A0660\u00A0A\u00B2s"},
+        {"110", "3", "nessuno dei comuni basta (fino a 35\u00A0A, IFSM\u00A0400\u00A0A, I\u00B2t\u00A0660\u00A0A\u00B2s)"},
     };
     for (const auto &s : supplies) {
         const Calcola_outcome outcome = press(s.volts, s.amperes, "10");
@@ -143,47 +144,35 @@ TEST(PressCalcola, NamesTheBridgeToBuyOrSaysNoneIsCommon)
     }
 }
 
-// The primary's fuse for the transformer the panel names, at the mains'
-// voltage typed (230 V where the field is blank), or for the user's own;
-// a mains' voltage it cannot take is named in the fuse's row alone.
-TEST(PressCalcola, NamesThePrimarysFuseAtTheMainsVoltage)
+// The switch-on, the soft start and the fuses are for the mains' voltage
+// typed, 230 V where the field is blank, as it shows; a voltage it cannot
+// take is named in the primary's fuse's row, the soft start's and the
+// secondary's say they wait on it, and no other row changes.
+TEST(PressCalcola, AnswersTheFusesAtTheMainsVoltage)
 {
     namespace words = design::buying_panel;
-    const auto fuse_row = [](std::string_view volts, std::string_view amperes, std::string_view mains,
-                             std::array<std::string_view, 3> own = {}) {
-        const Calcola_outcome outcome = press_calcola({{volts, amperes, "10"}, true, ",", own, mains});
-        EXPECT_EQ(outcome.buying.rows.at(words::primary_fuse).first, "Fusibile sul primario");
-        return outcome.buying.rows.at(words::primary_fuse).second;
+    const auto protection = [](std::string_view mains) {
+        const Calcola_outcome outcome = press_calcola({{"12", "1", "10"}, true, ",", {}, mains});
+        return std::array<std::string, 3>{outcome.buying.rows.at(words::soft_start).second,
+                                          outcome.buying.rows.at(words::primary_fuse).second,
+                                          outcome.buying.rows.at(words::secondary_fuse).second};
     };
-    // A fuse named: its rating, then the primary's full-load current and the mains.
-    const auto named = [](std::string_view rating, std::string_view primary) {
-        return "T\u00A0" + std::string(rating) + ", 250\u00A0V, 5\u00D720\u00A0mm: primario " + std::string(primary) +
-               ", all'accensione fino a 40 volte per 10\u00A0ms";
-    };
+    EXPECT_EQ(protection(""), protection("230"));
+    EXPECT_NE(protection(" 120 ")[1].find("primario 0.205\u00A0A eff. a 120\u00A0V"), std::string::npos);
+    const std::string waits = "secondo la Veff di rete, che il pannello non ha potuto leggere";
     const struct {
-        std::string_view volts, amperes, mains;
-        std::array<std::string_view, 3> own;
-        std::string fuse;
-    } cases[] = {
-        {"12", "1", "", {}, named("500\u00A0mA", "0.107\u00A0A eff. a 230\u00A0V")},
-        {"12", "1", " 120 ", {}, named("1\u00A0A", "0.205\u00A0A eff. a 120\u00A0V")},
-        {"12", "1", "", {"12", "30", ""}, named("630\u00A0mA", "0.131\u00A0A eff. a 230\u00A0V")},
-        {"24", "2", "230", {}, named("2\u00A0A", "0.423\u00A0A eff. a 230\u00A0V")},
-        {"5", "0,1", "", {}, named("50\u00A0mA", "0.00502\u00A0A eff. a 230\u00A0V")},
-        {"300", "5", "120", {},
-         "nessun fusibile 5\u00D720 regge l'accensione (fino a T\u00A020\u00A0A): interruttore di curva D o "
-         "limitatore della corrente d'accensione; primario 26.8\u00A0A eff. a 120\u00A0V, all'accensione fino a 40 "
-         "volte per 10\u00A0ms"},
-        {"12", "1", "abc", {}, "Veff di rete \u00ABabc\u00BB non \u00E8 un numero"},
-        {"12", "1", "-230", {}, "Veff di rete deve essere maggiore di zero"},
-        {"12", "1", "400", {}, "Veff di rete va da 100 a 250"},
+        std::string_view mains, problem;
+    } unreadable[] = {
+        {"abc", "Veff di rete \u00ABabc\u00BB non \u00E8 un numero"},
+        {"-230", "Veff di rete deve essere maggiore di zero"},
+        {"400", "Veff di rete va da 100 a 250"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(fuse_row(c.volts, c.amperes, c.mains, c.own), c.fuse) << c.volts << " V " << c.mains;
-    // The mains' field touches no other row.
+    for (const auto &u : unreadable)
+        EXPECT_EQ(protection(u.mains), (std::array<std::string, 3>{waits, std::string(u.problem), waits})) << u.mains;
     Calcola_outcome usual = press("12", "1", "10"), other = press_calcola({{"12", "1", "10"}, true, ",", {}, "abc"});
-    usual.buying.rows.erase(usual.buying.rows.begin() + words::primary_fuse);
-    other.buying.rows.erase(other.buying.rows.begin() + words::primary_fuse);
+    for (Calcola_outcome *outcome : {&usual, &other})
+        for (const std::size_t row : {words::secondary_fuse, words::primary_fuse, words::soft_start})
+            outcome->buying.rows.erase(outcome->buying.rows.begin() + static_cast<std::ptrdiff_t>(row));
     EXPECT_EQ(other.buying.rows, usual.buying.rows);
     EXPECT_TRUE(other.buying.notice.empty());
 }
@@ -204,10 +193,10 @@ TEST(PressCalcola, AnswersForTheUsersOwnTransformer)
         std::string_view volts, va, no_load;
         std::string_view current;  // the start of the current's row
     } given[] = {
-        {"12", "30", "", "2.41\u00A0A eff. su 2.50 nominali: basta"},
-        {"12", "30", "14,1", "2.29\u00A0A eff. su 2.50 nominali: basta"},
-        {"9", "10", "", "1.58\u00A0A eff. su 1.11 nominali: non basta: a campi vuoti il pannello dice quale trasformatore comprare"},
-        {" 12 ", "30", " ", "2.41\u00A0A eff. su 2.50 nominali: basta"},
+        {"12", "30", "", "1.93\u00A0A eff. su 2.50 nominali: basta per 1\u00A0A; un resistore di 12.0\u00A0\u03A9 ne assorbe 1.31\u00A0A: 2.41\u00A0A eff., basta"},
+        {"12", "30", "14,1", "1.83\u00A0A eff. su 2.50 nominali: basta per 1\u00A0A; un resistore di 12.0\u00A0\u03A9 ne assorbe 1.31\u00A0A: 2.29\u00A0A eff., basta"},
+        {"9", "10", "", "1.58\u00A0A eff. su 1.11 nominali: non basta per 1\u00A0A: a campi vuoti il pannello dice quale trasformatore comprare"},
+        {" 12 ", "30", " ", "1.93\u00A0A eff. su 2.50 nominali: basta per 1\u00A0A; un resistore di 12.0\u00A0\u03A9 ne assorbe 1.31\u00A0A: 2.41\u00A0A eff., basta"},
     };
     for (const auto &g : given) {
         const Calcola_outcome own = press_with_own(g.volts, g.va, g.no_load);

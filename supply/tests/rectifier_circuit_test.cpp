@@ -85,7 +85,7 @@ TEST(RectifierCircuit, BalancesChargeAndEnergyInTheSteadyState)
         const supply::Power_balance &p = solved.power;
         EXPECT_NEAR((p.path_watts + p.load_watts) / p.source_watts, 1, 1e-3) << n.name;
         // A capacitor above zero draws less than one held at zero.
-        EXPECT_LT(2 * s.diode_mean_amperes, supply::most_mean_amperes(n.circuit)) << n.name;
+        EXPECT_LT(2 * s.diode_mean_amperes, supply::short_circuit(n.circuit).mean_amperes) << n.name;
     }
 }
 
@@ -210,6 +210,56 @@ TEST(RectifierCircuit, SlopesAreTheFiguresDerivatives)
             }
         }
     }
+}
+
+// The switch-on behind a source far above the diodes' drop and a winding
+// whose RC is short against the mains: at the crest the capacitor charges
+// as through a resistor from a constant voltage, i = (E / R) e^(-t / RC),
+// whose peak is E / R and whose I2t is E^2 C / (2 R), within what the
+// source falls over the pulse and what the diodes drop.
+TEST(RectifierCircuit, ChargesAtSwitchOnAsTheClosedFormSays)
+{
+    const double crest = 1000, ohms = 10, farads = 10e-6;  // RC = 0.1 ms
+    Circuit c{crest, 50, ohms, supply::rectifier_1a, farads, Load::resistor, 1e6, 0};
+    const supply::Switch_on_pulse pulse = supply::switch_on_pulse(c);
+    // Less the junctions' drop, about 2 V at 100 A.
+    EXPECT_NEAR(pulse.peak_amperes / (crest / (ohms + 2 * supply::rectifier_1a.series_ohms)), 1, 3e-3);
+    EXPECT_NEAR(pulse.i2t / (crest * crest * farads / (2 * ohms)), 1, 0.01);
+    // A pulse of 0.5 ms, 13 of the usual steps: integrated again with steps
+    // short enough, it is within its own convergence of a far finer grid.
+    const double fine = supply::switch_on_pulse(c, 64 * 250).i2t;
+    EXPECT_NEAR(pulse.i2t / fine, 1, 0.005);
+}
+
+// Behind the circuits of the panel the switch-on's I2t is held to its step
+// as the steady state is, and the pulse's peak is the most the winding and
+// the diodes let through into the empty capacitor: no later step exceeds it.
+TEST(RectifierCircuit, HoldsTheSwitchOnToItsStep)
+{
+    for (const Named_circuit &n : circuits()) {
+        const supply::Switch_on_pulse usual = supply::switch_on_pulse(n.circuit);
+        const supply::Switch_on_pulse fine = supply::switch_on_pulse(n.circuit, 16 * 250);
+        EXPECT_NEAR(usual.i2t / fine.i2t, 1, 0.002) << n.name;
+        EXPECT_EQ(usual.peak_amperes, fine.peak_amperes) << n.name;
+        // The first pulse ends within the half period; a square pulse of the peak for as long bounds it.
+        EXPECT_LE(fine.seconds, 1 / (2 * n.circuit.hertz)) << n.name;
+        EXPECT_LE(fine.i2t, fine.peak_amperes * fine.peak_amperes * fine.seconds) << n.name;
+    }
+}
+
+// A short on the output behind a source far above the diodes' drop: the
+// rectified sine over the winding, E |sin| / R, whose mean is 2 E / (pi R)
+// and whose RMS is E / (sqrt 2 R).
+TEST(RectifierCircuit, ShortsTheOutputAsTheClosedFormSays)
+{
+    constexpr double pi = 3.141592653589793;
+    const double crest = 1000, ohms = 10;
+    const Circuit c{crest, 50, ohms, supply::rectifier_1a, 1e-3, Load::resistor, 1, 0};
+    const supply::Short_circuit shorted = supply::short_circuit(c);
+    const double path = ohms + 2 * supply::rectifier_1a.series_ohms;
+    // Less the diodes' drop, about 1.5 V, over which they do not conduct.
+    EXPECT_NEAR(shorted.mean_amperes / (2 * crest / (pi * path)), 1, 5e-3);
+    EXPECT_NEAR(shorted.rms_amperes / (crest / (std::sqrt(2.0) * path)), 1, 5e-3);
 }
 
 } // namespace

@@ -225,7 +225,7 @@ test('answers for the user\'s own transformer above "Cosa comprare", outside the
         assert.equal(await calcola(page), null);
         const text = await page.$eval('#buying', (section) => section.innerText);
         assert.match(text, /50\sHz, con il tuo trasformatore:/);
-        assert.match(text, /2\.41\sA eff\. su 2\.50 nominali: basta/);
+        assert.match(text, /1\.93\sA eff\. su 2\.50 nominali: basta per 1\sA/);
         assert.equal(await value(page, 3), ' 6773.84');
         await page.$eval(byId('own_transformer_1'), (input) => { input.value = 'trenta'; });
         assert.equal(await calcola(page), null);
@@ -234,11 +234,11 @@ test('answers for the user\'s own transformer above "Cosa comprare", outside the
         // The primary's fuse at 230 V where the mains' field is blank, as it shows, or at the voltage typed.
         assert.equal(await page.$eval(byId('mains_volts'), (input) => input.placeholder), '230');
         assert.match(await page.$eval('#buying', (section) => section.innerText),
-            /Fusibile sul primario\s+T\s500\smA, 250\sV, 5×20\smm: primario 0\.107\sA eff\. a 230\sV/);
+            /Fusibile sul primario\s+T\s315\smA, 250\sV, 5×20\smm: primario 0\.107\sA eff\. a 230\sV/);
         await page.type(byId('mains_volts'), '120');
         assert.equal(await calcola(page), null);
         assert.match(await page.$eval('#buying', (section) => section.innerText),
-            /Fusibile sul primario\s+T\s1\sA, 250\sV, 5×20\smm: primario 0\.205\sA eff\. a 120\sV/);
+            /Fusibile sul primario\s+T\s250\smA, 250\sV, 5×20\smm: primario 0\.205\sA eff\. a 120\sV/);
         // The design's pixels with the fields hidden are those with them shown.
         const shown = await page.screenshot({ clip: design });
         await page.$eval('#buying_column', (column) => { column.style.visibility = 'hidden'; });

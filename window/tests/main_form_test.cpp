@@ -579,7 +579,7 @@ void Main_form_test::answers_for_the_users_own_transformer()
     QTest::keyClicks(own(1), "30");
     QCOMPARE(press(calcola()), QString());
     QVERIFY(panel->text().contains(QString::fromUtf8("50 Hz, con il tuo trasformatore:")));
-    QVERIFY(panel->text().contains(QString::fromUtf8("2.41 A eff. su 2.50 nominali: basta")));
+    QVERIFY(panel->text().contains(QString::fromUtf8("1.93 A eff. su 2.50 nominali: basta per 1 A")));
     QCOMPARE(field(3)->text(), QStringLiteral(" 6773.84"));
 
     own(1)->selectAll();
@@ -591,11 +591,11 @@ void Main_form_test::answers_for_the_users_own_transformer()
 
     // The primary's fuse at the mains' voltage typed, or what is wrong with it.
     QVERIFY(panel->text().contains(
-        QString::fromUtf8("T\u00A0500\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.107\u00A0A eff. a 230\u00A0V")));
+        QString::fromUtf8("T\u00A0315\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.107\u00A0A eff. a 230\u00A0V")));
     QTest::keyClicks(mains, "120");
     QCOMPARE(press(calcola()), QString());
     QVERIFY(panel->text().contains(
-        QString::fromUtf8("T\u00A01\u00A0A, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.205\u00A0A eff. a 120\u00A0V")));
+        QString::fromUtf8("T\u00A0250\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.205\u00A0A eff. a 120\u00A0V")));
     QTest::keyClicks(mains, "0");
     QCOMPARE(press(calcola()), QString());
     QVERIFY(panel->text().contains(QStringLiteral("Veff di rete va da 100 a 250")));

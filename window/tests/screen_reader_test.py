@@ -104,7 +104,7 @@ def main():
         lines = tree(panel)
         print("\n".join(lines))
         rows = table.queryTable()
-        if rows.nRows != 15 or rows.nColumns != 2:
+        if rows.nRows != 17 or rows.nColumns != 2:
             fail(f"a table of {rows.nRows} rows and {rows.nColumns} columns")
         header, cell = rows.getRowHeader(0), rows.getAccessibleAt(0, 1)
         if header.name != "Condensatore" or not cell.name.startswith("10000\u00a0uF (E12)"):
