@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "main_form.h"
 
+#include "buying_column.h"
 #include "buying_panel_design.h"
 #include "buying_panel_view.h"
 #include "carried_image.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
 #include <QKeyEvent>
@@ -284,18 +284,20 @@ Main_form::Main_form(QWidget *parent)
                              made[design::index_of(*design::tab_order[stop + 1])]);
     made[design::index_of(*design::tab_order.front())]->setFocus();
 
-    buying_panel = new Buying_panel_view(surface);
-    buying_panel->setFont(desktop_font(design::buying_panel::font));
+    buying_column = new Buying_column(surface);
+    buying_column->panel_view()->setFont(desktop_font(design::buying_panel::font));
     last_design_stop = made[design::index_of(*design::tab_order.back())];
-    QWidget::setTabOrder(last_design_stop, buying_panel);
-    // Placed as it is filled: below the size of the design and the panel
+    QWidget::setTabOrder(last_design_stop, buying_column->panel_view());
+    // Placed as it is filled: below the size of the design and the column
     // the window scrolls.
-    show_buying({});
+    connect(buying_column, &Buying_column::height_changed, this, &Main_form::place_buying_column);
+    buying_column->show_panel({});
 
     // The icon waits until the first frame is on the screen.
     connect(surface, &Drawing_surface::first_frame_painted, this, &Main_form::take_icon, Qt::QueuedConnection);
-    connect(surface, &Drawing_surface::first_frame_painted, this, &Main_form::make_own_transformer_fields,
-            Qt::QueuedConnection);
+    connect(
+        surface, &Drawing_surface::first_frame_painted, this,
+        [this] { buying_column->make_fields(last_design_stop); }, Qt::QueuedConnection);
 
     // Whatever takes the focus is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -312,11 +314,8 @@ void Main_form::calculate()
     const std::array<std::string, 3> input_texts{Text1[voltage]->text().toStdString(),
                                                  Text1[current]->text().toStdString(),
                                                  Text1[ripple]->text().toStdString()};
-    std::array<std::string, 3> own_texts;
-    for (std::size_t field = 0; field < own_texts.size(); ++field)
-        if (own_transformer_fields[field])
-            own_texts[field] = own_transformer_fields[field]->text().toStdString();
-    const std::string mains_text = mains_field ? mains_field->text().toStdString() : std::string();
+    const std::array<std::string, 3> own_texts = buying_column->own_transformer_texts();
+    const std::string mains_text = buying_column->mains_text();
     const Calcola_outcome outcome =
         press_calcola({{input_texts[0], input_texts[1], input_texts[2]},
                        Option1->isChecked(),
@@ -330,51 +329,35 @@ void Main_form::calculate()
         show_result(secondary_voltage, outcome.result->secondary_text);
     }
     surface->draw(outcome.segments);
-    show_buying(outcome.buying);
+    buying_column->show_panel(outcome.buying);
     if (outcome.failure)
         report_failure(*outcome.failure);
 }
 
-void Main_form::show_buying(const Buying_panel &panel)
-{
-    buying_panel->show_panel(panel);
-    const int width = design::buying_panel::width + 2 * Buying_panel_view::margin;
-    buying_panel->resize(width, buying_panel->heightForWidth(width));
-    place_buying_panel();
-}
-
 // Beside the design where the window is wide enough for both, below it
-// otherwise; the client area grows to hold it, and scrolls where the window
-// is smaller.
-void Main_form::place_buying_panel()
+// otherwise, its text a gap from the design; the client area grows to hold
+// it, and scrolls where the window is smaller.
+void Main_form::place_buying_column()
 {
     const design::Size design_size = design::client_size();
     constexpr int gap = design::buying_panel::gap;
-    // The text as it laid itself out, within the room kept for the focus ring.
-    constexpr int margin = Buying_panel_view::margin;
-    QSize panel = buying_panel->size().shrunkBy({margin, margin, margin, margin});
-    const bool beside = width() >= design_size.width + 2 * gap + panel.width();
-    QPoint text_place = beside ? QPoint(design_size.width + gap, gap) : QPoint(gap, design_size.height + gap);
-    // The user's transformer's fields above the panel, once they are made.
-    if (own_transformer) {
-        own_transformer->move(text_place);
-        const int above = own_transformer->height() + gap;
-        text_place.ry() += above;
-        panel.rheight() += above;
-    }
-    buying_panel->move(text_place - QPoint(margin, margin));
+    const int text_left = buying_column->text_left();
+    const QSize column = buying_column->size().shrunkBy({text_left, text_left, text_left, text_left});
+    const bool beside = width() >= design_size.width + 2 * gap + column.width();
+    const QPoint text_place = beside ? QPoint(design_size.width + gap, gap) : QPoint(gap, design_size.height + gap);
+    buying_column->move(text_place - QPoint(text_left, text_left));
     if (beside)
-        surface->setMinimumSize(design_size.width + 2 * gap + panel.width(),
-                                std::max(design_size.height, panel.height() + 2 * gap));
+        surface->setMinimumSize(design_size.width + 2 * gap + column.width(),
+                                std::max(design_size.height, column.height() + 2 * gap));
     else
-        surface->setMinimumSize(std::max(design_size.width, panel.width() + 2 * gap),
-                                design_size.height + panel.height() + 2 * gap);
+        surface->setMinimumSize(std::max(design_size.width, column.width() + 2 * gap),
+                                design_size.height + column.height() + 2 * gap);
 }
 
 void Main_form::resizeEvent(QResizeEvent *event)
 {
     QScrollArea::resizeEvent(event);
-    place_buying_panel();
+    place_buying_column();
 }
 
 // The control the design describes, kept where the window drives it.
@@ -402,49 +385,6 @@ QWidget *Main_form::make(const design::Control &control, QWidget *parent)
     }
     }
     return nullptr;
-}
-
-// The user's own transformer: a heading, and a labelled field for each of
-// its figures and for the mains' voltage, in the panel's font; between the
-// design's last stop and the panel in the tab order.
-void Main_form::make_own_transformer_fields()
-{
-    namespace words = design::buying_panel;
-    own_transformer = new QWidget(surface);
-    own_transformer->setObjectName(QStringLiteral("own_transformer"));
-    own_transformer->setFont(buying_panel->font());
-    auto *grid = new QGridLayout(own_transformer);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(2);
-    auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(text(words::own_heading).toHtmlEscaped()));
-    grid->addWidget(heading, 0, 0, 1, 3);
-    QWidget *previous = last_design_stop;
-    const auto add_field = [&](std::string_view name, const QString &object_name) {
-        auto *label = new QLabel(text(name));
-        auto *edit = new QLineEdit;
-        edit->setObjectName(object_name);
-        edit->setFixedWidth(QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("0000000000")));
-        label->setBuddy(edit);
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-        QWidget::setTabOrder(previous, edit);
-        previous = edit;
-        return edit;
-    };
-    for (std::size_t field = 0; field < own_transformer_fields.size(); ++field)
-        own_transformer_fields[field] =
-            add_field(words::own_fields[field], QStringLiteral("own_transformer_%1").arg(field));
-    // The mains' voltage, for the primary's fuse: blank, the usual, which it shows.
-    mains_field = add_field(words::mains_field, QStringLiteral("mains_volts"));
-    mains_field->setPlaceholderText(QString::number(words::default_mains_volts));
-    grid->setColumnStretch(2, 1);
-    QWidget::setTabOrder(previous, buying_panel);
-    own_transformer->setFixedWidth(design::buying_panel::width);
-    own_transformer->setFixedHeight(own_transformer->sizeHint().height());
-    own_transformer->show();
-    place_buying_panel();
 }
 
 // The icon the program carries. The package installs the same pictures into

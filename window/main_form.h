@@ -14,7 +14,7 @@
 #include <string>
 
 struct Buying_panel;
-class Buying_panel_view;
+class Buying_column;
 struct Calcola_failure;
 class Drawing_surface;
 class QLabel;
@@ -42,11 +42,9 @@ private:
     void calculate();
     void scroll_into_view(const QWidget *control);
     void take_icon();
-    void make_own_transformer_fields();
     void show_result(Field field, const std::string &text);
     void report_failure(const Calcola_failure &failure);
-    void show_buying(const Buying_panel &panel);
-    void place_buying_panel();
+    void place_buying_column();
 
     // The client area, on which the controls sit and the diagram is drawn.
     Drawing_surface *surface;
@@ -58,14 +56,9 @@ private:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
-    // "Cosa comprare": reached with Tab after the design's last stop, the
-    // schematic.
-    Buying_panel_view *buying_panel = nullptr;
-    // The user's own transformer, above the panel and before it in the tab
-    // order: made once the first frame is painted, null until then.
-    QWidget *own_transformer = nullptr;
-    std::array<QLineEdit *, 3> own_transformer_fields{};
-    QLineEdit *mains_field = nullptr;
+    // "Cosa comprare" and the fields beside it: reached with Tab after the
+    // design's last stop, the schematic.
+    Buying_column *buying_column = nullptr;
     QWidget *last_design_stop = nullptr;
 
     // The user's, from the locale the environment names.

@@ -163,6 +163,11 @@ private:
     }
     QLineEdit *field(int index) const { return control<QLineEdit>(QStringLiteral("Text1(%1)").arg(index)); }
     QPushButton *calcola() const { return control<QPushButton>(QStringLiteral("Command1")); }
+    // Where a widget stands on the window's client area, wherever it is held.
+    QRect on_surface(const QWidget *widget) const
+    {
+        return {widget->mapTo(form->widget(), QPoint(0, 0)), widget->size()};
+    }
 
     // Types into a field as a user would, over what it holds.
     void type(int index, const QString &text) const
@@ -519,7 +524,7 @@ void Main_form_test::shows_what_to_buy_outside_the_design()
     QVERIFY(panel->text().contains(
         QString::fromUtf8("Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:")));
     QVERIFY(panel->text().contains(QString::fromUtf8("10000\u00A0uF (E12)")));
-    QVERIFY(!panel->geometry().intersects(design_area));
+    QVERIFY(!on_surface(panel).intersects(design_area));
     // Nothing of the design's area changes with the panel beside it.
     const QImage with_panel = form->widget()->grab(design_area).toImage();
     panel->hide();
@@ -530,7 +535,7 @@ void Main_form_test::shows_what_to_buy_outside_the_design()
         form->showNormal();
         form->resize(size);
         QTRY_COMPARE(form->size(), size);
-        const QRect place = panel->geometry();
+        const QRect place = on_surface(panel);
         QVERIFY(!place.intersects(design_area));
         const bool beside = size.width() >= design_size.width() + place.width() + 2 * design::buying_panel::gap;
         QCOMPARE(place.left() >= design_size.width(), beside);
@@ -568,9 +573,9 @@ void Main_form_test::answers_for_the_users_own_transformer()
         form->showNormal();
         form->resize(size);
         QTRY_COMPARE(form->size(), size);
-        QVERIFY(!fields->geometry().intersects(design_area));
-        QVERIFY(fields->geometry().bottom() < panel->geometry().top());
-        QCOMPARE(fields->geometry().left(), panel->geometry().left() + Buying_panel_view::margin);
+        QVERIFY(!on_surface(fields).intersects(design_area));
+        QVERIFY(on_surface(fields).bottom() < on_surface(panel).top());
+        QCOMPARE(on_surface(fields).left(), on_surface(panel).left() + Buying_panel_view::margin);
     }
     form->showMaximized();
 
