@@ -23,7 +23,68 @@ inline constexpr int gap = 16;
 inline constexpr int width = 480;
 inline constexpr Font font{prompt_font.family, prompt_font.stand_in, 9};
 
-// The rows, in the order shown.
+// The line in sight above the panel, right under the design where the panel
+// stands below it: the few things to buy after a press, what the panel will
+// hold before one, that it is stale once a field changes; and beside it one
+// step to the whole panel, by its button or its key, and to a PDF of the
+// window's design and of the panel.
+inline constexpr int bar_gap = 2;
+inline constexpr std::string_view show_all = "Tutto il pannello (F6)";
+inline constexpr std::string_view show_all_key = "F6";
+inline constexpr std::string_view save_pdf = "Salva PDF";
+inline constexpr std::string_view pdf_file = "cosa-comprare.pdf";
+inline constexpr std::string_view pdf_files = "PDF (*.pdf)";
+
+// Before the first press: what the panel will hold, and for what supply.
+inline constexpr std::string_view before_first_press =
+    "Premi \u00ABCalcola\u00BB: qui compaiono le parti da comprare per l'alimentatore appena dimensionato, "
+    "un solo ramo positivo dietro il ponte (per \u00B1V si dimensiona un ramo, con il suo valore).";
+// Once a field changes after a press, until the next one.
+inline constexpr std::string_view stale = "I valori sono cambiati: questa risposta \u00E8 per quelli di prima. "
+                                          "Premi \u00ABCalcola\u00BB.";
+// A dual rail typed where one voltage goes: the design cannot read it.
+inline constexpr std::string_view dual_rail =
+    "Il pannello dimensiona un solo ramo positivo: per \u00B1V dimensiona V, un ramo, e comprane due.";
+
+// Each text of the panel with its figures in braces, by name; a no-break
+// space (U+00A0) joins each number to its unit.
+
+// The line of inputs, and behind the user's own transformer.
+inline constexpr std::string_view inputs =
+    "Per {volts}\u00A0V, {amperes}\u00A0A, {ripple}\u00A0% di ondulazione, {hertz}\u00A0Hz{own}:";
+inline constexpr std::string_view own_inputs = ", con il tuo trasformatore";
+
+// The few things to buy, in one line, in sight after each press.
+inline constexpr std::string_view shopping = "Da comprare: {items}";
+inline constexpr std::string_view shopping_separator = " \u00B7 ";
+inline constexpr std::string_view shopping_capacitor = "condensatore {farads}\u00A0uF {volts}";
+inline constexpr std::string_view shopping_bridge = "ponte da {amperes}\u00A0A {volts}\u00A0V";
+inline constexpr std::string_view shopping_no_bridge = "ponte: nessuno dei comuni";
+inline constexpr std::string_view shopping_transformer = "trasformatore {volts}\u00A0Veff {amperes}\u00A0A {va}\u00A0VA";
+inline constexpr std::string_view shopping_own_enough = "il tuo trasformatore basta";  // then, where needed, short_proof
+inline constexpr std::string_view shopping_own_not_enough = "il tuo trasformatore non basta: {instead}";
+inline constexpr std::string_view shopping_soft_start = "NTC {ohms}\u00A0\u03A9";
+inline constexpr std::string_view shopping_primary_fuse = "fusibile T\u00A0{rating}";
+inline constexpr std::string_view shopping_secondary_fuse = "sul secondario T\u00A0{rating}";
+inline constexpr std::string_view shopping_short_proof = ", resistente al cortocircuito";
+
+// The user's own transformer's verdict, first: enough or not for a load that
+// draws the current typed, from the figures shown beside it; where not, the
+// transformer the panel finds for the supply. No larger one of the user's is
+// named: stiffer, it would draw more.
+inline constexpr std::string_view own_verdict =
+    "Il tuo trasformatore ({volts}\u00A0Veff, {va}\u00A0VA) {verdict} per {amperes}\u00A0A: "
+    "{drawn}\u00A0A eff. su {rated} nominali.";
+inline constexpr std::string_view own_enough = "basta";
+inline constexpr std::string_view own_not_enough = "non basta";
+inline constexpr std::string_view own_instead = " Basta uno da {volts}\u00A0Veff, {amperes}\u00A0A, {va}\u00A0VA.";
+inline constexpr std::string_view own_instead_short = "uno da {volts}\u00A0Veff {amperes}\u00A0A";
+// How the design's two figures lead to the panel's.
+inline constexpr std::string_view relation =
+    "Dal progetto ({farads}\u00A0uF, {volts}\u00A0Veff) a qui: il condensatore tiene il suo -{tolerance}\u00A0% "
+    "di tolleranza, il trasformatore le sue perdite a pieno carico.";
+
+// The rows, in the order shown: a label, the figure to buy, and why, apart.
 enum Row {
     capacitor,
     capacitor_voltage,
@@ -45,10 +106,10 @@ enum Row {
     row_count
 };
 inline constexpr std::array<std::string_view, row_count> labels{
-    "Condensatore",
+    "Condensatore per un resistore",
     "Condensatore: tensione",
     "Condensatore: corrente",
-    "Condensatore per regolatore",
+    "Condensatore per un regolatore o un amplificatore",
     "Diodi: corrente media",
     "Diodi: picco ripetitivo",
     "Diodi: picco all'accensione",
@@ -64,30 +125,102 @@ inline constexpr std::array<std::string_view, row_count> labels{
     "Tensione al regolatore",
 };
 
+inline constexpr std::string_view capacitor_value = "{e12}\u00A0uF (E12)";
+inline constexpr std::string_view capacitor_why = "almeno {nominal}\u00A0uF nominali (-{tolerance}\u00A0%)";
+inline constexpr std::string_view regulator_capacitor_why = "almeno {nominal}\u00A0uF nominali; per un carico che "
+                                                            "assorbe la sua corrente a ogni tensione";
+inline constexpr std::string_view capacitor_volts = "{rated}\u00A0V";
+inline constexpr std::string_view capacitor_beyond_volts = "oltre {rated}\u00A0V";
+inline constexpr std::string_view capacitor_volts_why = "fino a {working}\u00A0V a vuoto";
+inline constexpr std::string_view capacitor_ripple_value = "{amperes}\u00A0A eff. a {hertz}\u00A0Hz";
+inline constexpr std::string_view capacitor_ripple_why = "corrente di ondulazione, per l'uno o l'altro carico";
+// Where no capacitance holds a regulator's current at the lowest mains.
+inline constexpr std::string_view no_regulator_capacitor = "nessuno basta";
+inline constexpr std::string_view no_regulator_capacitor_why =
+    "il trasformatore non d\u00E0 al regolatore la sua corrente a rete -{tolerance}\u00A0%";
+inline constexpr std::string_view no_regulator_voltage = "si annulla a rete -{tolerance}\u00A0%";
+inline constexpr std::string_view diode_mean_value = "{amperes}\u00A0A ciascuno";
+inline constexpr std::string_view diode_peak_value = "{amperes}\u00A0A";
+inline constexpr std::string_view diode_surge_value = "{amperes}\u00A0A, I\u00B2t\u00A0{i2t}\u00A0A\u00B2s";
+inline constexpr std::string_view with_soft_start = "col limitatore d'accensione";
+inline constexpr std::string_view diode_reverse_value = "almeno {volts}\u00A0V";
+inline constexpr std::string_view bridge_value = "da {amperes}\u00A0A, {volts}\u00A0V";
+inline constexpr std::string_view bridge_why = "{capacitive}\u00A0A col condensatore{heat_sink}, IFSM\u00A0{surge}\u00A0A, "
+                                               "I\u00B2t\u00A0{i2t}\u00A0A\u00B2s{from_surge}";
+inline constexpr std::string_view on_heat_sink = " e dissipatore";
+inline constexpr std::string_view i2t_from_surge = " dall'IFSM";
+inline constexpr std::string_view no_bridge = "nessuno dei comuni basta";
+inline constexpr std::string_view no_bridge_why = "fino a {amperes}\u00A0A, IFSM\u00A0{surge}\u00A0A, "
+                                                  "I\u00B2t\u00A0{i2t}\u00A0A\u00B2s";
+inline constexpr std::string_view transformer_value = "{volts}\u00A0Veff a pieno carico";
+inline constexpr std::string_view transformer_why = "Veff calcolata: {computed}";
+inline constexpr std::string_view transformer_current_value = "{amperes}\u00A0A eff., {va}\u00A0VA";
+inline constexpr std::string_view own_transformer = "il tuo: {volts}\u00A0Veff, {va}\u00A0VA";
+inline constexpr std::string_view own_short_crest =
+    "; a rete -{tolerance}\u00A0% d\u00E0 {crest}\u00A0V di cresta a vuoto";
+inline constexpr std::string_view own_current = "{drawn}\u00A0A eff. su {rated}: {verdict} per {amperes}\u00A0A";
+// Behind a transformer that gives more than typed, what a resistor of the
+// typed volts over amperes draws instead.
+inline constexpr std::string_view own_resistor =
+    "un resistore di {ohms}\u00A0\u03A9 ne assorbe {amperes}\u00A0A: {drawn}\u00A0A eff., {verdict}";
+inline constexpr std::string_view own_known_regulation = "dalla tensione a vuoto";
+inline constexpr std::string_view regulation_band = "da {stiffest} a {softest}";
+inline constexpr std::string_view regulation_why = "{band}, rete \u00B1{tolerance}\u00A0%";
+inline constexpr std::string_view load_volts = "minima {lowest}\u00A0V, media {mean}\u00A0V";
+inline constexpr std::string_view own_asked = "chiesti {volts}\u00A0V";
+
+// The switch-on and the fuses.
+inline constexpr std::string_view soft_start_not_needed = "non serve";
+inline constexpr std::string_view soft_start_value = "NTC {ohms}\u00A0\u03A9 (EPCOS {series})";
+inline constexpr std::string_view soft_start_why = "a freddo, fino a {amperes}\u00A0A, in serie al primario";
+inline constexpr std::string_view soft_start_wanted = "servirebbe, ma nessuno delle serie citate";
+inline constexpr std::string_view soft_start_wanted_why =
+    "nessun NTC delle serie EPCOS S235, S236, S237 regge {joules}\u00A0J a ogni accensione";
+inline constexpr std::string_view fuse = "T\u00A0{rating}{ceramic}, 5\u00D720\u00A0mm, {volts}\u00A0V";
+inline constexpr std::string_view fuse_ceramic = " ceramico (H)";
+inline constexpr std::string_view fuse_opens_why =
+    "primario {primary}\u00A0A eff. a {mains}\u00A0V; regge l'accensione (I\u00B2t\u00A0{i2t}\u00A0A\u00B2s) "
+    "e apre il cortocircuito in uscita ({short}\u00A0A) entro 10\u00A0s";
+inline constexpr std::string_view fuse_survives_why =
+    "primario {primary}\u00A0A eff. a {mains}\u00A0V; regge l'accensione (I\u00B2t\u00A0{i2t}\u00A0A\u00B2s), "
+    "ma non apre il cortocircuito in uscita ({short}\u00A0A)";
+inline constexpr std::string_view no_fuse = "nessuno";
+inline constexpr std::string_view no_fuse_survives_why =
+    "nessun fusibile 5\u00D720 regge l'accensione (I\u00B2t\u00A0{i2t}\u00A0A\u00B2s) entro il limite dei "
+    "costruttori, T\u00A0{most}; primario {primary}\u00A0A eff. a {mains}\u00A0V";
+inline constexpr std::string_view no_fuse_small_enough_why =
+    "nessun fusibile 5\u00D720 \u00E8 tanto piccolo: il limite dei costruttori \u00E8 {most}\u00A0A; "
+    "primario {primary}\u00A0A eff. a {mains}\u00A0V";
+inline constexpr std::string_view no_fuse_large_enough_why =
+    "nessun fusibile 5\u00D720 porta tanto (fino a T\u00A0{most}): {amperes}\u00A0A eff.";
+inline constexpr std::string_view secondary_not_needed = "non serve";
+inline constexpr std::string_view secondary_not_needed_why = "apre il cortocircuito quello sul primario";
+inline constexpr std::string_view secondary_opens_why =
+    "porta {amperes}\u00A0A eff.; apre il cortocircuito in uscita ({short}\u00A0A) entro 10\u00A0s";
+inline constexpr std::string_view short_proof = "nessuno: un trasformatore venduto come resistente al "
+                                                "cortocircuito (IEC\u00A061558)";
+inline constexpr std::string_view short_proof_why =
+    "nessuno che porti {amperes}\u00A0A eff. apre il cortocircuito in uscita ({short}\u00A0A)";
+inline constexpr std::string_view no_secondary_fuse_survives_why =
+    "nessun fusibile 5\u00D720 regge l'accensione (I\u00B2t\u00A0{i2t}\u00A0A\u00B2s)";
+inline constexpr std::string_view depends_on_mains = "secondo la Veff di rete";
+inline constexpr std::string_view depends_on_mains_why = "che il pannello non ha potuto leggere";
+
 // Where the circuit's models stop meaning anything, one for each failure
-// of the parts' sizing; the diodes' limits follow their first words, from
-// the models' ratings.
-inline constexpr std::string_view no_advice_start = "Nessun consiglio: ";
+// of the parts' sizing, with the diodes' limits from the models' ratings.
+inline constexpr std::string_view no_advice = "Nessun consiglio: {why}";
 inline constexpr std::string_view inputs_not_positive =
     "tensione, corrente e ondulazione devono essere maggiori di zero, l'ondulazione minore del 100 %.";
-inline constexpr std::string_view current_beyond_diodes = "oltre ";  // then "6 A"
-inline constexpr std::string_view voltage_beyond_diodes = "oltre ";  // then "1000 V"
-inline constexpr std::string_view beyond_diodes_models = " i modelli dei diodi non valgono.";
+inline constexpr std::string_view current_beyond_diodes = "oltre {amperes} A i modelli dei diodi non valgono.";
+inline constexpr std::string_view voltage_beyond_diodes = "oltre {volts} V inversi i modelli dei diodi non valgono.";
 inline constexpr std::string_view beyond_series = "nessun condensatore in commercio ha questa capacit\u00E0.";
 inline constexpr std::string_view capacitor_drained =
     "il regolatore scarica del tutto il condensatore: la simulazione non vale.";
 inline constexpr std::string_view not_converged = "la simulazione del circuito non converge.";
 
-// The regulator's two rows where no capacitance holds its current at the
-// lowest mains, each followed by how far below its voltage that is.
-inline constexpr std::string_view no_regulator_capacitor =
-    "nessuno basta: il trasformatore non d\u00E0 al regolatore la sua corrente a rete -";
-inline constexpr std::string_view no_regulator_voltage = "si annulla a rete -";
-
 // The user's own transformer: the fields that give it, beside the panel,
-// under their heading; what the panel then says of it; and what it says of
-// a field it cannot take, naming the field, before it answers for the
-// transformer it finds itself.
+// under their heading; and what the panel says of a field it cannot take,
+// naming the field, before it answers for the transformer it finds itself.
 inline constexpr std::string_view own_heading = "Il tuo trasformatore (facoltativo)";
 inline constexpr std::array<std::string_view, 3> own_fields{
     "Veff a pieno carico",
@@ -102,77 +235,26 @@ struct Field_range {
 };
 inline constexpr std::array<Field_range, 3> own_ranges{{{1, 700}, {0.1, 10000}, {1, 2100}}};
 inline constexpr double own_most_no_load_ratio = 3;
-inline constexpr std::string_view own_inputs = ", con il tuo trasformatore:";
-inline constexpr std::string_view own_transformer = "il tuo: ";
-inline constexpr std::string_view own_enough = "basta";
-inline constexpr std::string_view own_not_enough = "non basta";
-inline constexpr std::string_view own_for_load = " per ";  // then the current typed
-// Not a VA to buy instead: a larger one, stiffer, would draw more.
-inline constexpr std::string_view own_what_to_buy = ": a campi vuoti il pannello dice quale trasformatore comprare";
-// Behind a transformer that gives more than typed, what a resistor of the
-// typed volts over amperes draws instead.
-inline constexpr std::string_view own_resistor = "; un resistore di ";  // then its ohms
-inline constexpr std::string_view own_resistor_draws = " ne assorbe ";    // then its current
-inline constexpr std::string_view own_known_regulation = "dalla tensione a vuoto";
-inline constexpr std::string_view own_asked = "chiesti ";
-inline constexpr std::string_view own_short_crest = "a rete -";
-inline constexpr std::string_view own_problem = "Il tuo trasformatore: ";
-inline constexpr std::string_view own_missing = "manca il campo ";
-// Said of any field beside the panel, after its name.
-inline constexpr std::string_view field_not_a_number = " non \u00E8 un numero";
-inline constexpr std::string_view field_not_positive = " deve essere maggiore di zero";
-inline constexpr std::string_view field_out_of_range = " va da ";
-inline constexpr std::string_view own_no_load_not_above = "la tensione a vuoto deve superare quella a pieno carico";
+inline constexpr std::string_view own_problem =
+    "Il tuo trasformatore: {problem} La risposta \u00E8 per quello che il pannello trova{found}.";
+inline constexpr std::string_view own_found = ": {volts}\u00A0Veff, {amperes}\u00A0A, {va}\u00A0VA";
+inline constexpr std::string_view own_missing = "manca il campo {field}.";
+// Said of any field beside the panel, naming it.
+inline constexpr std::string_view field_not_a_number = "{field} \u00AB{text}\u00BB non \u00E8 un numero.";
+inline constexpr std::string_view field_not_positive = "{field} deve essere maggiore di zero.";
+inline constexpr std::string_view field_out_of_range = "{field} va da {lowest} a {highest}.";
+inline constexpr std::string_view own_no_load_not_above = "la tensione a vuoto deve superare quella a pieno carico.";
 inline constexpr std::string_view own_no_load_too_high =
-    "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico";
-inline constexpr std::string_view own_beyond_diodes = "a vuoto mette sui diodi oltre ";  // then "1000 V"
-inline constexpr std::string_view own_beyond_diodes_end = " inversi, dove i loro modelli non valgono";
-inline constexpr std::string_view own_answer_found = "; la risposta \u00E8 per il trasformatore trovato.";
+    "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico.";
+inline constexpr std::string_view own_beyond_diodes =
+    "a vuoto mette sui diodi oltre {volts}\u00A0V inversi, dove i loro modelli non valgono.";
 
 // The mains' voltage, beside the user's transformer's fields, for the
-// primary's fuse: blank, the voltage of Europe's mains, which the field
-// shows greyed; any public mains' voltage, up to what a 5 x 20 mm fuse is
-// rated for.
+// switch-on and the fuses: blank, the voltage of Europe's mains, which the
+// field shows greyed; any public mains' voltage, up to what a 5 x 20 mm fuse
+// is rated for.
 inline constexpr std::string_view mains_field = "Veff di rete";
 inline constexpr double default_mains_volts = 230;
 inline constexpr Field_range mains_range{100, 250};
-// The switch-on and the fuses. Each figure follows its words.
-inline constexpr std::string_view soft_start_not_needed = "non serve";
-inline constexpr std::string_view soft_start_ntc = "NTC ";                 // then its cold ohms
-inline constexpr std::string_view soft_start_rated = " a freddo, fino a "; // then its current
-inline constexpr std::string_view soft_start_in_series = ", in serie al primario";
-inline constexpr std::string_view soft_start_none_takes =
-    "servirebbe, ma nessun NTC delle serie EPCOS S235, S236, S237 regge ";  // then the joules
-inline constexpr std::string_view soft_start_each_switch_on = " a ogni accensione";
-inline constexpr std::string_view fuse_ceramic = " ceramico (H)";
-inline constexpr std::string_view fuse_primary = "primario ";              // then its current
-inline constexpr std::string_view fuse_survives = "; regge l'accensione (I\u00B2t\u00A0";  // then the pulse's
-inline constexpr std::string_view fuse_opens = ") e apre il cortocircuito in uscita (";  // then the short's current
-inline constexpr std::string_view fuse_within = ") entro 10\u00A0s";
-inline constexpr std::string_view fuse_leaves_short = "), ma non apre il cortocircuito in uscita (";
-inline constexpr std::string_view no_fuse_survives =
-    "nessun fusibile 5\u00D720 regge l'accensione (I\u00B2t\u00A0";  // then the pulse's
-inline constexpr std::string_view no_fuse_within = ") entro il limite dei costruttori, T\u00A0";  // then it
-inline constexpr std::string_view no_fuse_small_enough =
-    "nessun fusibile 5\u00D720 \u00E8 tanto piccolo: il limite dei costruttori \u00E8 ";  // then the current
-inline constexpr std::string_view no_fuse_large_enough = "nessun fusibile 5\u00D720 porta tanto (fino a T\u00A0";  // then it
-inline constexpr std::string_view secondary_not_needed = "non serve: apre il cortocircuito quello sul primario";
-inline constexpr std::string_view secondary_carries = "porta ";            // then the secondary's current
-inline constexpr std::string_view secondary_opens = "; apre il cortocircuito in uscita (";
-inline constexpr std::string_view no_secondary_opens = "nessuno che porti ";  // then the current drawn
-inline constexpr std::string_view no_secondary_opens_short = " eff. apre il cortocircuito in uscita (";
-inline constexpr std::string_view short_proof =
-    "): un trasformatore venduto come resistente al cortocircuito (IEC\u00A061558)";
-inline constexpr std::string_view depends_on_mains = "secondo la Veff di rete, che il pannello non ha potuto leggere";
-
-// Said of a bridge's current where its sheet rates it only on a heat sink.
-inline constexpr std::string_view on_heat_sink = " e dissipatore";
-// The bridge's row where no common bridge takes the diodes' figures, with
-// the largest class's; and said of a class's I2t the sheet does not give,
-// taken from its IFSM.
-inline constexpr std::string_view no_bridge = "nessuno dei comuni basta (fino a ";  // then "35 A, IFSM 400 A, ...)"
-inline constexpr std::string_view i2t_from_surge = " dall'IFSM";
-// Said of the switch-on's pulse where a soft start is fitted.
-inline constexpr std::string_view with_soft_start = " col limitatore";
 
 } // namespace design::buying_panel

@@ -54,14 +54,16 @@ Failure_report describe_failure(Error_kind kind, std::optional<Field> unreadable
         report.cause += " \u00E8 fuori dall'intervallo dei numeri ammessi.";
         return report;
     }
-    report.cause += " non \u00E8 un numero.";
-    // Such a text can only read with another separator if it holds one.
-    for (const std::string_view typed_separator : {",", "."}) {
-        if (typed_separator != decimal_separator && reads_with(field_text, typed_separator)) {
-            report.cause += " Come separatore decimale si usa " + separator_name(decimal_separator) + ", non "
-                            + separator_name(typed_separator) + ".";
-            break;
-        }
-    }
+    report.cause += " non \u00E8 un numero." + separator_advice(field_text, decimal_separator);
     return report;
+}
+
+std::string separator_advice(std::string_view field_text, std::string_view decimal_separator)
+{
+    // Such a text can only read with another separator if it holds one.
+    for (const std::string_view typed_separator : {",", "."})
+        if (typed_separator != decimal_separator && reads_with(field_text, typed_separator))
+            return " Come separatore decimale si usa " + separator_name(decimal_separator) + ", non " +
+                   separator_name(typed_separator) + ".";
+    return {};
 }

@@ -20,3 +20,8 @@ struct Failure_report {
 // gets a word on which separator to use.
 Failure_report describe_failure(Error_kind kind, std::optional<Field> unreadable_field, std::string_view field_text,
                                 std::string_view decimal_separator);
+
+// The word on which separator to use, with a blank before it, for a text
+// that is no number but would read with the other separator; empty for any
+// other: " Come separatore decimale si usa la virgola, non il punto."
+std::string separator_advice(std::string_view field_text, std::string_view decimal_separator);

@@ -12,8 +12,15 @@
 namespace {
 
 namespace words = design::buying_panel;
+using fmt::arg;
 
 constexpr double microfarads_per_farad = 1e6;
+
+// A text of the panel's words with its figures in place.
+template <class... Figures> std::string say(std::string_view words, const Figures &...figures)
+{
+    return fmt::vformat(words, fmt::make_format_args(figures...));
+}
 
 // Each kind of figure rounded one way: what to buy at least up, what the
 // load gets at least down, a value of a series or anything else to the
@@ -23,11 +30,11 @@ std::string at_least_on_the_load(double value) { return three_digits(value, Roun
 std::string nearest(double value) { return three_digits(value, Rounding::nearest); }
 std::string microfarads(double farads, Rounding rounding)
 {
-    return three_digits(farads * microfarads_per_farad, rounding) + "\u00A0uF";
+    return three_digits(farads * microfarads_per_farad, rounding);
 }
 // A figure of the program's own tables, as they write it.
 std::string plain(double value) { return fmt::format("{:g}", value); }
-std::string percent(double fraction) { return plain(fraction * 100) + "\u00A0%"; }
+std::string percent(double fraction) { return plain(fraction * 100); }
 // A regulation of the band by size, to two significant digits (one decimal
 // below 10 %): what the figures behind it support.
 std::string regulation_percent(double fraction)
@@ -40,6 +47,8 @@ std::string fuse_rating(double amperes)
 {
     return amperes < 1 ? plain(amperes * 1000) + "\u00A0mA" : plain(amperes) + "\u00A0A";
 }
+// A result field's text, less its sign's blank.
+std::string as_shown(const std::string &field_text) { return field_text.substr(1); }
 
 std::string no_advice(supply::Parts_failure failure)
 {
@@ -49,134 +58,201 @@ std::string no_advice(supply::Parts_failure failure)
     switch (failure) {
     case Parts_failure::inputs_not_positive: why = words::inputs_not_positive; break;
     case Parts_failure::current_beyond_diodes:
-        why = std::string(words::current_beyond_diodes) + plain(largest.rated_amperes) + " A" +
-              std::string(words::beyond_diodes_models);
+        why = say(words::current_beyond_diodes, arg("amperes", plain(largest.rated_amperes)));
         break;
     case Parts_failure::voltage_beyond_diodes:
-        why = std::string(words::voltage_beyond_diodes) + plain(largest.reverse_volts) + " V inversi" +
-              std::string(words::beyond_diodes_models);
+        why = say(words::voltage_beyond_diodes, arg("volts", plain(largest.reverse_volts)));
         break;
     case Parts_failure::beyond_series: why = words::beyond_series; break;
     case Parts_failure::capacitor_drained: why = words::capacitor_drained; break;
     case Parts_failure::not_converged: why = words::not_converged; break;
     }
-    return std::string(words::no_advice_start) + why;
+    return say(words::no_advice, arg("why", why));
 }
 
-std::string capacitor_values(double e12_farads, double nominal_farads)
+// Whether the user's own transformer is enough for a current drawn: the
+// figure shown rounded up against its rating shown rounded down, so that
+// the verdict never contradicts them.
+bool enough(const supply::Own_answer &own, double drawn_amperes)
 {
-    return microfarads(e12_farads, Rounding::nearest) + " (E12), almeno " + microfarads(nominal_farads, Rounding::up) +
-           " nominali";
+    return three_digits_value(drawn_amperes, Rounding::up) <= three_digits_value(own.rated_amperes, Rounding::down);
+}
+
+std::string instead_of(const supply::Own_answer::Instead &instead, std::string_view words)
+{
+    return say(words, arg("volts", at_least(instead.volts)), arg("amperes", at_least(instead.amperes)),
+               arg("va", at_least(instead.volt_amperes)));
+}
+
+// The user's own transformer's verdict, for a load that draws the current typed.
+std::string own_verdict(const Filter_inputs &inputs, const supply::Own_answer &own)
+{
+    const bool is_enough = enough(own, own.drawn_amperes);
+    std::string verdict =
+        say(words::own_verdict, arg("volts", plain(own.transformer.rated_volts)),
+            arg("va", plain(own.transformer.volt_amperes)),
+            arg("verdict", is_enough ? words::own_enough : words::own_not_enough),
+            arg("amperes", plain(inputs.load_current)), arg("drawn", at_least(own.drawn_amperes)),
+            arg("rated", three_digits(own.rated_amperes, Rounding::down)));
+    if (!is_enough && own.instead)
+        verdict += instead_of(*own.instead, words::own_instead);
+    return verdict;
 }
 
 // The rows of the transformer and its current: the user's own, with whether
 // it is enough for a load that draws the current typed, and what a resistor
-// draws where that differs; or the one found.
-void transformer_rows(const Filter_inputs &inputs, const supply::Parts_to_buy &p, const std::string &computed,
-                      std::string &transformer, std::string &current)
+// draws where that is more; or the one found.
+void transformer_rows(const Filter_inputs &inputs, const Filter_result &result, const supply::Parts_to_buy &p,
+                      Buying_row &transformer, Buying_row &current)
 {
+    transformer.why = say(words::transformer_why, arg("computed", as_shown(result.secondary_text)));
     if (!p.own) {
-        transformer = at_least(p.transformer_volts) + "\u00A0Veff a pieno carico" + computed;
-        current = at_least(p.transformer_amperes) + "\u00A0A eff., " + at_least(p.transformer_va) + "\u00A0VA";
+        transformer.value = say(words::transformer_value, arg("volts", at_least(p.transformer_volts)));
+        current.value = say(words::transformer_current_value, arg("amperes", at_least(p.transformer_amperes)),
+                            arg("va", at_least(p.transformer_va)));
         return;
     }
     const supply::Own_answer &own = *p.own;
-    transformer = std::string(words::own_transformer) + plain(own.transformer.rated_volts) +
-                  "\u00A0Veff a pieno carico, " + plain(own.transformer.volt_amperes) + "\u00A0VA" + computed;
+    transformer.value = say(words::own_transformer, arg("volts", plain(own.transformer.rated_volts)),
+                            arg("va", plain(own.transformer.volt_amperes)));
     if (own.short_crest_volts)
-        transformer += "; " + std::string(words::own_short_crest) + percent(supply::mains_tolerance) + " d\u00E0 " +
-                       nearest(*own.short_crest_volts) + "\u00A0V di cresta a vuoto";
-    // Each verdict compares the figures it shows: the current drawn rounded
-    // up against the rating rounded down, so that it never contradicts them.
-    const std::string rating = three_digits(own.rated_amperes, Rounding::down);
-    const auto verdict = [&](double drawn) {
-        return three_digits_value(drawn, Rounding::up) <= three_digits_value(own.rated_amperes, Rounding::down);
-    };
-    const bool enough = verdict(own.drawn_amperes);
-    current = at_least(own.drawn_amperes) + "\u00A0A eff. su " + rating + " nominali: " +
-              std::string(enough ? words::own_enough : words::own_not_enough) + std::string(words::own_for_load) +
-              plain(inputs.load_current) + "\u00A0A" + (enough ? "" : std::string(words::own_what_to_buy));
+        transformer.why += say(words::own_short_crest, arg("tolerance", percent(supply::mains_tolerance)),
+                               arg("crest", nearest(*own.short_crest_volts)));
+    current.value = say(words::own_current, arg("drawn", at_least(own.drawn_amperes)),
+                        arg("rated", three_digits(own.rated_amperes, Rounding::down)),
+                        arg("verdict", enough(own, own.drawn_amperes) ? words::own_enough : words::own_not_enough),
+                        arg("amperes", plain(inputs.load_current)));
     // A resistor of the typed volts over amperes, where it draws more than
     // the current typed by more than the solver's agreement.
     if (own.resistor_load_amperes > inputs.load_current * (1 + supply::solver_agreement.amperes))
-        current += std::string(words::own_resistor) + nearest(inputs.dc_voltage / inputs.load_current) + "\u00A0\u03A9" +
-                   std::string(words::own_resistor_draws) + at_least(own.resistor_load_amperes) + "\u00A0A: " +
-                   at_least(own.resistor_drawn_amperes) + "\u00A0A eff., " +
-                   std::string(verdict(own.resistor_drawn_amperes) ? words::own_enough : words::own_not_enough);
+        current.why = say(words::own_resistor, arg("ohms", nearest(inputs.dc_voltage / inputs.load_current)),
+                          arg("amperes", at_least(own.resistor_load_amperes)),
+                          arg("drawn", at_least(own.resistor_drawn_amperes)),
+                          arg("verdict", enough(own, own.resistor_drawn_amperes) ? words::own_enough
+                                                                                  : words::own_not_enough));
 }
 
 std::string fuse_name(const supply::Fuse &fuse)
 {
-    return "T\u00A0" + fuse_rating(fuse.rated_amperes) + (fuse.ceramic ? std::string(words::fuse_ceramic) : "") + ", " +
-           plain(supply::fuse_rated_volts) + "\u00A0V, 5\u00D720\u00A0mm";
+    return say(words::fuse, arg("rating", fuse_rating(fuse.rated_amperes)),
+               arg("ceramic", fuse.ceramic ? words::fuse_ceramic : std::string_view()),
+               arg("volts", plain(supply::fuse_rated_volts)));
 }
 
-std::string i2t(double value) { return at_least(value) + "\u00A0A\u00B2s"; }
-
 // The soft start, and the two fuses, for the transformer named above.
-void protection_rows(const supply::Protection &protection, std::string &soft_start, std::string &primary,
-                     std::string &secondary)
+void protection_rows(const supply::Protection &protection, Buying_row &soft_start, Buying_row &primary,
+                     Buying_row &secondary)
 {
     if (protection.soft_start) {
         const supply::Soft_start &part = *protection.soft_start;
-        soft_start = std::string(words::soft_start_ntc) + plain(part.cold_ohms) + "\u00A0\u03A9" +
-                     std::string(words::soft_start_rated) + plain(part.most_amperes) + "\u00A0A (EPCOS " + part.series +
-                     ")" + std::string(words::soft_start_in_series);
+        soft_start.value = say(words::soft_start_value, arg("ohms", plain(part.cold_ohms)), arg("series", part.series));
+        soft_start.why = say(words::soft_start_why, arg("amperes", plain(part.most_amperes)));
     } else if (protection.soft_start_joules_wanted > 0) {
-        soft_start = std::string(words::soft_start_none_takes) + at_least(protection.soft_start_joules_wanted) +
-                     "\u00A0J" + std::string(words::soft_start_each_switch_on);
+        soft_start.value = words::soft_start_wanted;
+        soft_start.why = say(words::soft_start_wanted_why, arg("joules", at_least(protection.soft_start_joules_wanted)));
     } else {
-        soft_start = words::soft_start_not_needed;
+        soft_start.value = words::soft_start_not_needed;
     }
-    const std::string full_load = std::string(words::fuse_primary) + at_least(protection.full_load_amperes) +
-                                  "\u00A0A eff. a " + plain(protection.mains_volts) + "\u00A0V";
-    const std::string switch_on = i2t(protection.switch_on.primary_i2t());
+
+    const std::string full_load = at_least(protection.full_load_amperes), mains = plain(protection.mains_volts);
+    const std::string switch_on = at_least(protection.switch_on.primary_i2t());
     if (const auto &fuse = protection.primary.fuse) {
-        primary = fuse_name(*fuse) + ": " + full_load + std::string(words::fuse_survives) + switch_on +
-                  (protection.primary_opens_short ? std::string(words::fuse_opens) : std::string(words::fuse_leaves_short)) +
-                  at_least_on_the_load(protection.short_amperes) + "\u00A0A" +
-                  (protection.primary_opens_short ? std::string(words::fuse_within) : ")");
-    } else if (protection.primary.why == supply::No_fuse::switch_on) {
-        primary = std::string(words::no_fuse_survives) + switch_on + std::string(words::no_fuse_within) +
-                  fuse_rating(protection.most_primary_fuse_amperes) + "; " + full_load;
-    } else if (protection.most_primary_fuse_amperes == 0) {
-        primary = std::string(words::no_fuse_small_enough) + at_least_on_the_load(protection.primary_limit_amperes) +
-                  "\u00A0A; " + full_load;
+        primary.value = fuse_name(*fuse);
+        primary.why = say(protection.primary_opens_short ? words::fuse_opens_why : words::fuse_survives_why,
+                          arg("primary", full_load), arg("mains", mains), arg("i2t", switch_on),
+                          arg("short", at_least_on_the_load(protection.short_amperes)));
     } else {
-        primary = std::string(words::no_fuse_large_enough) + fuse_rating(supply::fuse_ratings.back()) + "): " + full_load;
+        primary.value = words::no_fuse;
+        if (protection.primary.why == supply::No_fuse::switch_on)
+            primary.why = say(words::no_fuse_survives_why, arg("i2t", switch_on),
+                              arg("most", fuse_rating(protection.most_primary_fuse_amperes)),
+                              arg("primary", full_load), arg("mains", mains));
+        else if (protection.most_primary_fuse_amperes == 0)
+            primary.why = say(words::no_fuse_small_enough_why,
+                              arg("most", at_least_on_the_load(protection.primary_limit_amperes)),
+                              arg("primary", full_load), arg("mains", mains));
+        else
+            primary.why = say(words::no_fuse_large_enough_why, arg("most", fuse_rating(supply::fuse_ratings.back())),
+                              arg("amperes", full_load));
     }
+
     const supply::Fuse_choice &on_secondary = protection.secondary;
-    if (protection.primary_opens_short)
-        secondary = words::secondary_not_needed;
-    else if (on_secondary.fuse)
-        secondary = fuse_name(*on_secondary.fuse) + ": " + std::string(words::secondary_carries) +
-                    at_least(protection.secondary_amperes) + "\u00A0A eff." + std::string(words::secondary_opens) +
-                    at_least_on_the_load(protection.secondary_short_amperes) + "\u00A0A" +
-                    std::string(words::fuse_within);
-    else if (on_secondary.why == supply::No_fuse::short_too_weak)
-        secondary = std::string(words::no_secondary_opens) + at_least(protection.secondary_amperes) + "\u00A0A" +
-                    std::string(words::no_secondary_opens_short) +
-                    at_least_on_the_load(protection.secondary_short_amperes) + "\u00A0A" + std::string(words::short_proof);
-    else if (on_secondary.why == supply::No_fuse::switch_on)
-        secondary = std::string(words::no_fuse_survives) + i2t(protection.switch_on.capacitor.i2t) + ")";
-    else
-        secondary = std::string(words::no_fuse_large_enough) + fuse_rating(supply::fuse_ratings.back()) + "): " +
-                    at_least(protection.secondary_amperes) + "\u00A0A eff.";
+    const std::string drawn = at_least(protection.secondary_amperes);
+    const std::string shorted = at_least_on_the_load(protection.secondary_short_amperes);
+    if (protection.primary_opens_short) {
+        secondary.value = words::secondary_not_needed;
+        secondary.why = words::secondary_not_needed_why;
+    } else if (on_secondary.fuse) {
+        secondary.value = fuse_name(*on_secondary.fuse);
+        secondary.why = say(words::secondary_opens_why, arg("amperes", drawn), arg("short", shorted));
+    } else if (on_secondary.why == supply::No_fuse::short_too_weak) {
+        secondary.value = words::short_proof;
+        secondary.why = say(words::short_proof_why, arg("amperes", drawn), arg("short", shorted));
+    } else {
+        secondary.value = words::no_fuse;
+        secondary.why = on_secondary.why == supply::No_fuse::switch_on
+                            ? say(words::no_secondary_fuse_survives_why,
+                                  arg("i2t", at_least(protection.switch_on.capacitor.i2t)))
+                            : say(words::no_fuse_large_enough_why,
+                                  arg("most", fuse_rating(supply::fuse_ratings.back())), arg("amperes", drawn));
+    }
 }
 
 // A class as sold, with what its mean current comes to behind a capacitor.
-std::string bridge_row(const std::optional<supply::Bridge_rectifier> &bridge)
+void bridge_row(const std::optional<supply::Bridge_rectifier> &bridge, Buying_row &row)
 {
     if (!bridge) {
         const supply::Bridge_class &largest = supply::bridge_classes.back();
-        return std::string(words::no_bridge) + plain(largest.rated_amperes) + "\u00A0A, IFSM\u00A0" +
-               plain(largest.surge_amperes) + "\u00A0A, I\u00B2t\u00A0" + plain(largest.i2t) + "\u00A0A\u00B2s)";
+        row.value = words::no_bridge;
+        row.why = say(words::no_bridge_why, arg("amperes", plain(largest.rated_amperes)),
+                      arg("surge", plain(largest.surge_amperes)), arg("i2t", plain(largest.i2t)));
+        return;
     }
-    return "da " + plain(bridge->rated_amperes) + "\u00A0A (" + plain(bridge->capacitive_amperes) +
-           "\u00A0A col condensatore" + (bridge->on_heat_sink ? std::string(words::on_heat_sink) : std::string()) +
-           "), " + plain(bridge->reverse_volts) + "\u00A0V, IFSM\u00A0" + plain(bridge->surge_amperes) +
-           "\u00A0A, I\u00B2t\u00A0" + three_digits(bridge->i2t, Rounding::down) + "\u00A0A\u00B2s" +
-           (bridge->i2t_from_surge ? std::string(words::i2t_from_surge) : std::string());
+    row.value = say(words::bridge_value, arg("amperes", plain(bridge->rated_amperes)), arg("volts", plain(bridge->reverse_volts)));
+    row.why = say(words::bridge_why, arg("capacitive", plain(bridge->capacitive_amperes)),
+                  arg("heat_sink", bridge->on_heat_sink ? words::on_heat_sink : std::string_view()),
+                  arg("surge", plain(bridge->surge_amperes)), arg("i2t", three_digits(bridge->i2t, Rounding::down)),
+                  arg("from_surge", bridge->i2t_from_surge ? words::i2t_from_surge : std::string_view()));
+}
+
+// The few things to buy, from the rows' own figures.
+std::string shopping_line(const supply::Parts_to_buy &p)
+{
+    std::vector<std::string> items;
+    items.push_back(say(words::shopping_capacitor, arg("farads", microfarads(p.capacitor_e12_farads, Rounding::nearest)),
+                        arg("volts", p.capacitor_rated_volts ? plain(*p.capacitor_rated_volts) + "\u00A0V"
+                                                             : say(words::capacitor_beyond_volts,
+                                                                   arg("rated", plain(supply::capacitor_rated_voltages.back()))))));
+    items.push_back(p.bridge ? say(words::shopping_bridge, arg("amperes", plain(p.bridge->rated_amperes)),
+                                   arg("volts", plain(p.bridge->reverse_volts)))
+                             : std::string(words::shopping_no_bridge));
+    if (!p.own)
+        items.push_back(say(words::shopping_transformer, arg("volts", at_least(p.transformer_volts)),
+                            arg("amperes", at_least(p.transformer_amperes)), arg("va", at_least(p.transformer_va))));
+    else if (enough(*p.own, p.own->drawn_amperes))
+        items.push_back(std::string(words::shopping_own_enough));
+    else
+        items.push_back(say(words::shopping_own_not_enough,
+                            arg("instead", p.own->instead ? instead_of(*p.own->instead, words::own_instead_short)
+                                                          : std::string())));
+    if (const auto &protection = p.protection) {
+        // Where no fuse opens a short, the transformer must take it itself.
+        if (!protection->primary_opens_short && !protection->secondary.fuse &&
+            protection->secondary.why == supply::No_fuse::short_too_weak)
+            items.back() += words::shopping_short_proof;
+        if (protection->soft_start)
+            items.push_back(say(words::shopping_soft_start, arg("ohms", plain(protection->soft_start->cold_ohms))));
+        if (protection->primary.fuse)
+            items.push_back(
+                say(words::shopping_primary_fuse, arg("rating", fuse_rating(protection->primary.fuse->rated_amperes))));
+        if (!protection->primary_opens_short && protection->secondary.fuse)
+            items.push_back(say(words::shopping_secondary_fuse,
+                                arg("rating", fuse_rating(protection->secondary.fuse->rated_amperes))));
+    }
+    std::string joined;
+    for (const std::string &item : items)
+        joined += (joined.empty() ? "" : std::string(words::shopping_separator)) + item;
+    return say(words::shopping, arg("items", joined));
 }
 
 } // namespace
@@ -185,71 +261,99 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                           const supply::Parts_outcome &outcome, const Side_field_problems &problems)
 {
     Buying_panel panel;
-    panel.inputs = fmt::format("Per {}\u00A0V, {}\u00A0A, {}\u00A0% di ondulazione, {}\u00A0Hz",
-                               plain(inputs.dc_voltage), plain(inputs.load_current), plain(inputs.ripple_percent),
-                               inputs.frequency == Mains_frequency::hz_50 ? 50 : 60);
-    panel.inputs += outcome.parts && outcome.parts->own ? words::own_inputs : ":";
+    panel.inputs = say(words::inputs, arg("volts", plain(inputs.dc_voltage)), arg("amperes", plain(inputs.load_current)),
+                       arg("ripple", plain(inputs.ripple_percent)),
+                       arg("hertz", inputs.frequency == Mains_frequency::hz_50 ? 50 : 60),
+                       arg("own", outcome.parts && outcome.parts->own ? words::own_inputs : std::string_view()));
     if (!outcome.parts) {
         panel.notice = no_advice(*outcome.failure);
         return panel;
     }
     const supply::Parts_to_buy &p = *outcome.parts;
+    const std::string tolerance = percent(supply::mains_tolerance);
     // What the panel could not take of the user's own transformer: it then
-    // answers for the one it finds, and says why.
-    if (!problems.own_transformer.empty())
-        panel.notice = std::string(words::own_problem) + problems.own_transformer + std::string(words::own_answer_found);
-    else if (p.own_beyond_diodes)
-        panel.notice = std::string(words::own_problem) + std::string(words::own_beyond_diodes) +
-                       plain(supply::rectifier_6a.reverse_volts) + "\u00A0V" + std::string(words::own_beyond_diodes_end) +
-                       std::string(words::own_answer_found);
+    // answers for the one it finds, which it names, and says why.
+    const std::string own_problem =
+        !problems.own_transformer.empty()
+            ? problems.own_transformer
+            : p.own_beyond_diodes ? say(words::own_beyond_diodes, arg("volts", plain(supply::rectifier_6a.reverse_volts)))
+                                  : std::string();
+    if (!own_problem.empty())
+        panel.notice = say(words::own_problem, arg("problem", own_problem),
+                           arg("found", say(words::own_found, arg("volts", at_least(p.transformer_volts)),
+                                            arg("amperes", at_least(p.transformer_amperes)),
+                                            arg("va", at_least(p.transformer_va)))));
+    if (p.own)
+        panel.verdict = own_verdict(inputs, *p.own);
+    panel.relation = say(words::relation, arg("farads", as_shown(result.capacitance_text)),
+                         arg("volts", as_shown(result.secondary_text)),
+                         arg("tolerance", percent(supply::capacitor_tolerance)));
+    panel.shopping = shopping_line(p);
 
-    std::array<std::string, words::row_count> values;
-    values[words::capacitor] = capacitor_values(p.capacitor_e12_farads, p.capacitor_nominal_farads) + " (-" +
-                               percent(supply::capacitor_tolerance) + ")";
-    values[words::capacitor_voltage] =
-        (p.capacitor_rated_volts ? plain(*p.capacitor_rated_volts) + "\u00A0V"
-                                 : "oltre " + plain(supply::capacitor_rated_voltages.back()) + "\u00A0V") +
-        " (fino a " + at_least(p.capacitor_working_volts) + "\u00A0V a vuoto)";
-    values[words::capacitor_ripple] = at_least(p.capacitor_ripple_amperes) + "\u00A0A eff. di ondulazione a " +
-                                      plain(p.capacitor_ripple_hertz) + "\u00A0Hz";
-    values[words::regulator_capacitor] =
-        p.regulator_out_of_reach ? std::string(words::no_regulator_capacitor) + percent(supply::mains_tolerance)
-                                 : capacitor_values(p.regulator_e12_farads, p.regulator_nominal_farads);
-    values[words::diode_mean] = at_least(p.diode_mean_amperes) + "\u00A0A ciascuno";
-    values[words::diode_peak] = at_least(p.diode_peak_amperes) + "\u00A0A";
-    values[words::diode_surge] = at_least(p.diode_surge_amperes) + "\u00A0A, I\u00B2t\u00A0" + i2t(p.diode_surge_i2t) +
-                                 (p.protection && p.protection->soft_start ? std::string(words::with_soft_start) : "");
-    values[words::diode_reverse] = "almeno " + at_least(p.diode_reverse_volts) + "\u00A0V";
-    values[words::bridge] = bridge_row(p.bridge);
-    // Beside the Veff the result field shows, as it shows it, less its sign's blank.
-    const std::string computed = " (Veff calcolata: " + result.secondary_text.substr(1) + ")";
-    transformer_rows(inputs, p, computed, values[words::transformer], values[words::transformer_current]);
-    if (p.protection) {
-        protection_rows(*p.protection, values[words::soft_start], values[words::primary_fuse],
-                        values[words::secondary_fuse]);
+    std::array<Buying_row, words::row_count> rows;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rows[row].label = words::labels[row];
+    const auto capacitor = [&](Buying_row &row, double e12, double nominal, std::string_view why) {
+        row.value = say(words::capacitor_value, arg("e12", microfarads(e12, Rounding::nearest)));
+        row.why = say(why, arg("nominal", microfarads(nominal, Rounding::up)),
+                      arg("tolerance", percent(supply::capacitor_tolerance)));
+    };
+    capacitor(rows[words::capacitor], p.capacitor_e12_farads, p.capacitor_nominal_farads, words::capacitor_why);
+    rows[words::capacitor_voltage].value =
+        p.capacitor_rated_volts
+            ? say(words::capacitor_volts, arg("rated", plain(*p.capacitor_rated_volts)))
+            : say(words::capacitor_beyond_volts, arg("rated", plain(supply::capacitor_rated_voltages.back())));
+    rows[words::capacitor_voltage].why = say(words::capacitor_volts_why, arg("working", at_least(p.capacitor_working_volts)));
+    rows[words::capacitor_ripple].value = say(words::capacitor_ripple_value, arg("amperes", at_least(p.capacitor_ripple_amperes)),
+                                              arg("hertz", plain(p.capacitor_ripple_hertz)));
+    rows[words::capacitor_ripple].why = words::capacitor_ripple_why;
+    if (p.regulator_out_of_reach) {
+        rows[words::regulator_capacitor].value = words::no_regulator_capacitor;
+        rows[words::regulator_capacitor].why = say(words::no_regulator_capacitor_why, arg("tolerance", tolerance));
     } else {
-        values[words::primary_fuse] = problems.mains;
-        values[words::soft_start] = values[words::secondary_fuse] = words::depends_on_mains;
+        capacitor(rows[words::regulator_capacitor], p.regulator_e12_farads, p.regulator_nominal_farads,
+                  words::regulator_capacitor_why);
+    }
+    rows[words::diode_mean].value = say(words::diode_mean_value, arg("amperes", at_least(p.diode_mean_amperes)));
+    rows[words::diode_peak].value = say(words::diode_peak_value, arg("amperes", at_least(p.diode_peak_amperes)));
+    rows[words::diode_surge].value = say(words::diode_surge_value, arg("amperes", at_least(p.diode_surge_amperes)),
+                                         arg("i2t", at_least(p.diode_surge_i2t)));
+    if (p.protection && p.protection->soft_start)
+        rows[words::diode_surge].why = words::with_soft_start;
+    rows[words::diode_reverse].value = say(words::diode_reverse_value, arg("volts", at_least(p.diode_reverse_volts)));
+    bridge_row(p.bridge, rows[words::bridge]);
+    transformer_rows(inputs, result, p, rows[words::transformer], rows[words::transformer_current]);
+    if (p.protection) {
+        protection_rows(*p.protection, rows[words::soft_start], rows[words::primary_fuse], rows[words::secondary_fuse]);
+    } else {
+        for (const std::size_t row : {words::soft_start, words::secondary_fuse}) {
+            rows[row].value = words::depends_on_mains;
+            rows[row].why = words::depends_on_mains_why;
+        }
+        rows[words::primary_fuse].value = words::depends_on_mains;
+        rows[words::primary_fuse].why = problems.mains;
     }
     // A transformer whose voltage without load is known has no band.
-    values[words::regulation] =
-        regulation_percent(p.regulation.assumed) +
-        (p.own && p.own->transformer.no_load_volts
-             ? " (" + std::string(words::own_known_regulation) + ")"
-             : " (da " + regulation_percent(p.stiffest_regulation) + " a " + regulation_percent(p.regulation.highest) +
-                   ")") +
-        ", rete \u00B1" + percent(supply::mains_tolerance);
+    rows[words::regulation].value = regulation_percent(p.regulation.assumed);
+    rows[words::regulation].why =
+        say(words::regulation_why,
+            arg("band", p.own && p.own->transformer.no_load_volts
+                            ? std::string(words::own_known_regulation)
+                            : say(words::regulation_band, arg("stiffest", regulation_percent(p.stiffest_regulation)),
+                                  arg("softest", regulation_percent(p.regulation.highest)))),
+            arg("tolerance", tolerance));
     // Behind the user's own transformer, beside the voltage typed.
-    const std::string asked = p.own ? " (" + std::string(words::own_asked) + plain(inputs.dc_voltage) + "\u00A0V)" : "";
-    const auto load_volts = [&](double lowest, double mean) {
-        return "minima " + at_least_on_the_load(lowest) + "\u00A0V, media " + nearest(mean) + "\u00A0V" + asked;
+    const auto load_volts = [&](Buying_row &row, double lowest, double mean) {
+        row.value = say(words::load_volts, arg("lowest", at_least_on_the_load(lowest)), arg("mean", nearest(mean)));
+        if (p.own)
+            row.why = say(words::own_asked, arg("volts", plain(inputs.dc_voltage)));
     };
-    values[words::resistor_load] = load_volts(p.resistor_min_volts, p.resistor_mean_volts);
-    values[words::regulator_load] = p.regulator_out_of_reach
-                                        ? std::string(words::no_regulator_voltage) + percent(supply::mains_tolerance)
-                                        : load_volts(p.regulator_min_volts, p.regulator_mean_volts);
-    for (std::size_t row = 0; row < values.size(); ++row)
-        panel.rows.emplace_back(words::labels[row], values[row]);
+    load_volts(rows[words::resistor_load], p.resistor_min_volts, p.resistor_mean_volts);
+    if (p.regulator_out_of_reach)
+        rows[words::regulator_load].value = say(words::no_regulator_voltage, arg("tolerance", tolerance));
+    else
+        load_volts(rows[words::regulator_load], p.regulator_min_volts, p.regulator_mean_volts);
+    panel.rows.assign(rows.begin(), rows.end());
     return panel;
 }
 
@@ -260,5 +364,5 @@ std::string buying_announcement(const Buying_panel &panel)
     const std::string title(design::buying_panel::title);
     if (panel.rows.empty())
         return title + ": " + panel.notice;
-    return title + ": " + panel.rows.front().first + ", " + panel.rows.front().second;
+    return title + ": " + (panel.verdict.empty() ? panel.shopping : panel.verdict);
 }

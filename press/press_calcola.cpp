@@ -4,6 +4,7 @@
 #include "number_text.h"
 
 #include "buying_panel_design.h"
+#include "failure_report.h"
 
 #include <fmt/format.h>
 
@@ -31,19 +32,26 @@ namespace words = design::buying_panel;
 
 bool blank(std::string_view text) { return trim_blanks(text).empty(); }
 
+using fmt::arg;
+
+// A field beside the panel read as the design's fields are, and named, with
+// the same word on the separator where the text holds the other one.
 Field_reading read_panel_field(std::string_view text, std::string_view name, words::Field_range range,
-                                     std::string_view decimal_separator)
+                               std::string_view decimal_separator)
 {
     double value = 0;
     try {
         value = read_number(text, decimal_separator);
     } catch (const Run_time_error &) {
-        return {0, fmt::format("{} \u00AB{}\u00BB{}", name, shortened(text), words::field_not_a_number)};
+        return {0, fmt::format(fmt::runtime(words::field_not_a_number), arg("field", name), arg("text", shortened(text))) +
+                       separator_advice(text, decimal_separator)};
     }
     if (!(value > 0))
-        return {0, std::string(name) + std::string(words::field_not_positive)};
+        return {0, fmt::format(fmt::runtime(words::field_not_positive), arg("field", name))};
     if (value < range.lowest || value > range.highest)
-        return {0, fmt::format("{}{}{:g} a {:g}", name, words::field_out_of_range, range.lowest, range.highest)};
+        return {0, fmt::format(fmt::runtime(words::field_out_of_range), arg("field", name),
+                               arg("lowest", fmt::format("{:g}", range.lowest)),
+                               arg("highest", fmt::format("{:g}", range.highest)))};
     return {value, {}};
 }
 
@@ -59,7 +67,7 @@ Own_transformer_reading read_own_transformer(const std::array<std::string_view, 
     for (std::size_t field = 0; field < texts.size(); ++field) {
         if (blank(texts[field])) {
             if (field < 2)  // the voltage without load may be left out
-                return problem(std::string(words::own_missing) + std::string(words::own_fields[field]));
+                return problem(fmt::format(fmt::runtime(words::own_missing), arg("field", words::own_fields[field])));
             continue;
         }
         const Field_reading read =
@@ -118,6 +126,11 @@ Calcola_outcome press_calcola(const Calcola_press &press)
         outcome.failure = Calcola_failure{
             error.kind(), field_being_read,
             describe_failure(error.kind(), field_being_read, unreadable_text, press.decimal_separator)};
+        // A dual rail, "±15", where one voltage goes: the panel says what it sizes.
+        if (field_being_read == voltage && (unreadable_text.find("\u00B1") != std::string_view::npos ||
+                                            unreadable_text.find("+-") != std::string_view::npos ||
+                                            unreadable_text.find("+/-") != std::string_view::npos))
+            outcome.buying.notice = words::dual_rail;
     }
     return outcome;
 }

@@ -47,7 +47,7 @@ struct Calcola_outcome {
     std::vector<Plot_segment> segments;
     std::optional<Filter_result> result;  // its texts go into Text1 3, then Text1 4
     std::optional<Calcola_failure> failure;
-    Buying_panel buying;  // empty after a failure
+    Buying_panel buying;  // empty after a failure, but for a notice where a dual rail was typed
 };
 
 // A number from one of the fields beside the panel, within what the field

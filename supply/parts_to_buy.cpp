@@ -31,7 +31,7 @@ void take_transformers(Supply_solver &solver, const Supply_question &question, P
     const Filter_inputs &inputs = question.inputs;
     if (question.own) {
         const Own_transformer &own = *question.own;
-        parts.own = Own_answer{own, 0, own.rated_amperes(), 0, 0, {}};
+        parts.own = Own_answer{own, 0, own.rated_amperes(), 0, 0, {}, {}};
         if (own.no_load_volts) {
             const double known = *own.no_load_volts / own.rated_volts - 1;
             parts.regulation = {known, known, known, known};
@@ -213,15 +213,26 @@ Parts_outcome parts_to_buy(const Supply_question &question)
     if (volts * (1 + power_highest_regulation) * (1 + mains_tolerance) > diode->reverse_volts)
         return {{}, Parts_failure::voltage_beyond_diodes, {}};
     Parts_outcome outcome = answer(question, *diode);
+    if (!question.own)
+        return outcome;
+    Supply_question found = question;
+    found.own.reset();
     // A transformer of the user's that puts more on the diodes than their
     // models take: the answer is for the one found, and says why.
-    if (question.own && outcome.failure == Parts_failure::voltage_beyond_diodes) {
-        Supply_question found = question;
-        found.own.reset();
+    if (outcome.failure == Parts_failure::voltage_beyond_diodes) {
         outcome = answer(found, *diode);
         if (outcome.parts)
             outcome.parts->own_beyond_diodes = true;
+        return outcome;
     }
+    // One whose current comes within its figures' rounding of its rating,
+    // or over it: the one found, to buy instead.
+    constexpr double rounding = 0.02;
+    if (outcome.parts && outcome.parts->own->drawn_amperes > (1 - rounding) * outcome.parts->own->rated_amperes)
+        if (const Parts_outcome instead = answer(found, *diode); instead.parts)
+            outcome.parts->own->instead =
+                Own_answer::Instead{instead.parts->transformer_volts, instead.parts->transformer_amperes,
+                                    instead.parts->transformer_va};
     return outcome;
 }
 

@@ -71,6 +71,15 @@ struct Own_answer {
     double rated_amperes = 0;
     double resistor_load_amperes = 0;
     double resistor_drawn_amperes = 0;
+    // Where the current drawn comes near its rating or over: the
+    // transformer the panel finds for the supply, to buy instead, as sold:
+    // RMS volts at full load, RMS amperes, VA.
+    struct Instead {
+        double volts = 0;
+        double amperes = 0;
+        double volt_amperes = 0;
+    };
+    std::optional<Instead> instead;
     // The crest of its stiffest end without load at the lowest mains, where
     // it stays below the voltage typed: the load can never reach it.
     std::optional<double> short_crest_volts;

@@ -1,40 +1,79 @@
 // SPDX-License-Identifier: MIT
 #include "buying_column.h"
 
+#include "buying_panel.h"
 #include "buying_panel_design.h"
 #include "buying_panel_view.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
+
+namespace words = design::buying_panel;
 
 QString qt_text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// Between the line's buttons and its text.
+constexpr int bar_spacing = 8;
+
 } // namespace
 
-Buying_column::Buying_column(QWidget *parent) : QWidget(parent), view(new Buying_panel_view(this))
+// The line's text and the panel at start; its buttons and the fields once
+// the first frame is painted.
+Buying_column::Buying_column(QWidget *parent)
+    : QWidget(parent), bar(new QWidget(this)), shopping(new QLabel(bar)), view(new Buying_panel_view(this))
 {
     setObjectName(QStringLiteral("buying_column"));
-    setFixedWidth(fixed_width());
+    shopping->setObjectName(QStringLiteral("buying_line"));
+    shopping->setTextFormat(Qt::PlainText);
+    shopping->setWordWrap(true);
+    shopping->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    shopping->setText(qt_text(words::before_first_press));
+    set_width(panel_width());
 }
 
-int Buying_column::fixed_width() { return design::buying_panel::width + 2 * Buying_panel_view::margin; }
+int Buying_column::panel_width() { return words::width + 2 * Buying_panel_view::margin; }
 
 int Buying_column::text_left() const { return Buying_panel_view::margin; }
 
-// A heading, and a labelled field for each of the transformer's figures and
-// for the mains' voltage, in the panel's font.
+void Buying_column::set_width(int width)
+{
+    if (width == this->width())
+        return;
+    setFixedWidth(width);
+    lay_out();
+}
+
+// The line's two buttons, and a heading and a labelled field for each of
+// the transformer's figures and for the mains' voltage, in the panel's font.
 void Buying_column::make_fields(QWidget *previous)
 {
-    namespace words = design::buying_panel;
+    const QFont font = view->font();
+    shopping->setFont(font);
+    show_all = new QPushButton(qt_text(words::show_all), bar);
+    show_all->setObjectName(QStringLiteral("show_all"));
+    save_pdf = new QPushButton(qt_text(words::save_pdf), bar);
+    save_pdf->setObjectName(QStringLiteral("save_pdf"));
+    save_pdf->setEnabled(!view->panel().rows.empty());
+    for (QPushButton *button : {show_all, save_pdf}) {
+        button->setFont(font);
+        button->setAutoDefault(false);
+        button->show();
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    connect(show_all, &QPushButton::clicked, this, &Buying_column::show_all_requested);
+    connect(save_pdf, &QPushButton::clicked, this, &Buying_column::save_pdf_requested);
+
     fields = new QWidget(this);
     fields->setObjectName(QStringLiteral("own_transformer"));
-    fields->setFont(view->font());
+    fields->setFont(font);
     auto *grid = new QGridLayout(fields);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
@@ -62,7 +101,7 @@ void Buying_column::make_fields(QWidget *previous)
     mains_field->setPlaceholderText(QString::number(words::default_mains_volts));
     grid->setColumnStretch(2, 1);
     QWidget::setTabOrder(previous, view);
-    fields->setFixedWidth(design::buying_panel::width);
+    fields->setFixedWidth(words::width);
     fields->setFixedHeight(fields->sizeHint().height());
     fields->show();
     lay_out();
@@ -79,23 +118,63 @@ std::array<std::string, 3> Buying_column::own_transformer_texts() const
 
 std::string Buying_column::mains_text() const { return mains_field ? mains_field->text().toStdString() : std::string(); }
 
+std::array<QLineEdit *, 4> Buying_column::side_fields() const
+{
+    return {own_transformer_fields[0], own_transformer_fields[1], own_transformer_fields[2], mains_field};
+}
+
+// The line says what to buy, or what the panel will hold; after a failure,
+// what the notice says, or what a press would show.
 void Buying_column::show_panel(const Buying_panel &panel)
 {
     view->show_panel(panel);
+    stale = false;
+    const std::string &line = !panel.shopping.empty() ? panel.shopping
+                              : !panel.notice.empty() ? panel.notice
+                                                      : std::string(words::before_first_press);
+    shopping->setText(QString::fromStdString(line));
+    if (save_pdf)
+        save_pdf->setEnabled(!panel.rows.empty());
     lay_out();
 }
 
-// The fields, then the panel, its text where theirs begins: the view keeps
-// room around its text for the focus ring.
+void Buying_column::mark_stale()
+{
+    if (stale || view->panel().rows.empty())
+        return;
+    stale = true;
+    shopping->setText(qt_text(words::stale));
+    lay_out();
+}
+
+// The line on top, as wide as the column; below it the fields, then the
+// panel, its text where theirs begins: the view keeps room around its text
+// for the focus ring.
 void Buying_column::lay_out()
 {
     constexpr int margin = Buying_panel_view::margin;
-    int top = 0;
+    const int line_width = width() - 2 * margin;
+    int text_left = margin, bar_height = 0;
+    for (QPushButton *button : {show_all, save_pdf})
+        if (button) {
+            button->adjustSize();
+            button->move(text_left - margin, 0);
+            text_left += button->width() + bar_spacing;
+            bar_height = std::max(bar_height, button->height());
+        }
+    const int text_width = line_width - (text_left - margin);
+    shopping->setGeometry(text_left - margin, 0, text_width, shopping->heightForWidth(text_width));
+    bar_height = std::max(bar_height, shopping->height());
+    // The text centred on the buttons' line where it takes one.
+    if (shopping->height() < bar_height)
+        shopping->move(shopping->x(), (bar_height - shopping->height()) / 2);
+    bar->setGeometry(margin, margin, line_width, bar_height);
+    int top = margin + bar_height + words::gap / 2;
     if (fields) {
-        fields->move(margin, margin);
-        top = fields->height() + design::buying_panel::gap;
+        fields->move(margin, top);
+        top += fields->height() + words::gap;
     }
-    view->setGeometry(0, top, width(), view->heightForWidth(width()));
+    view->setGeometry(0, top - margin, panel_width(), view->heightForWidth(panel_width()));
     const int height = view->geometry().bottom() + 1;
     if (height != this->height()) {
         setFixedHeight(height);

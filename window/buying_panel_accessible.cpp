@@ -16,6 +16,12 @@ QString qt_text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// A figure's cell: the figure, then why.
+QString cell_text(const Buying_row &row)
+{
+    return qt_text(row.value) + (row.why.empty() ? QString() : QStringLiteral("; ") + qt_text(row.why));
+}
+
 // What a screen reader finds in the panel. Its parts are not widgets: each
 // is an interface of its own, made when a screen reader first asks for the
 // panel's children and made again after each press.
@@ -83,7 +89,7 @@ public:
             for (int column = 0; column < 2; ++column)
                 cells_.push_back(QAccessible::registerAccessibleInterface(new Panel_text(
                     this, column == 0 ? QAccessible::RowHeader : QAccessible::Cell,
-                    qt_text(column == 0 ? rows.rows[row].first : rows.rows[row].second), static_cast<int>(row), column)));
+                    column == 0 ? qt_text(rows.rows[row].label) : cell_text(rows.rows[row]), static_cast<int>(row), column)));
     }
     ~Panel_table() override
     {
@@ -212,7 +218,7 @@ private:
                 self->parts_.push_back(QAccessible::registerAccessibleInterface(part));
             };
             add(new Panel_text(self, QAccessible::Heading, qt_text(design::buying_panel::title)));
-            for (const std::string *line : {&panel.inputs, &panel.notice})
+            for (const std::string *line : {&panel.inputs, &panel.notice, &panel.relation, &panel.verdict})
                 if (!line->empty())
                     add(new Panel_text(self, QAccessible::StaticText, qt_text(*line)));
             if (!panel.rows.empty())

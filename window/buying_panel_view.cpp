@@ -30,25 +30,38 @@ QString qt_text(std::string_view utf8)
 // what a selection holds.
 constexpr QChar cell_start(0xFDD0), table_end(0xFDD1);
 
-// The label's text: the title, then the inputs it describes and a label and
-// a value a row, or the reason there are none; after a failure the title
-// alone.
-QString html_of(const Buying_panel &panel)
+// The label's text: the title, then the inputs it describes, the user's
+// transformer's verdict, how the design's figures lead to these, and a row
+// for each figure, its label, the figure and, below it in the ink's lighter
+// shade, why; or the reason there are none. Before the first press, what it
+// will hold; after a failure, the title alone, but for a notice.
+QString html_of(const Buying_panel &panel, const QColor &lighter)
 {
-    const auto escaped = [](const std::string &plain) { return qt_text(plain).toHtmlEscaped(); };
-    QString html = QStringLiteral("<b>%1</b>").arg(qt_text(design::buying_panel::title).toHtmlEscaped());
-    if (!panel.empty())
-        html += QStringLiteral("<br>") + escaped(panel.inputs);
-    if (!panel.notice.empty())
-        html += QStringLiteral("<br>") + escaped(panel.notice);
+    namespace words = design::buying_panel;
+    const auto escaped = [](std::string_view plain) { return qt_text(plain).toHtmlEscaped(); };
+    QString html = QStringLiteral("<b>%1</b>").arg(escaped(words::title));
+    if (panel.empty() && panel.notice.empty() && panel.rows.empty())
+        return html + QStringLiteral("<br>") + escaped(words::before_first_press);
+    for (const std::string *line : {&panel.inputs, &panel.notice, &panel.relation})
+        if (!line->empty())
+            html += QStringLiteral("<br>") + escaped(*line);
+    if (!panel.verdict.empty())
+        html += QStringLiteral("<br><b>%1</b>").arg(escaped(panel.verdict));
     if (!panel.rows.empty()) {
         html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
-        for (const auto &[label, value] : panel.rows)
-            html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(escaped(label), escaped(value));
+        for (const Buying_row &row : panel.rows) {
+            QString value = escaped(row.value);
+            if (!row.why.empty())
+                value += QStringLiteral("<br><span style=\"color:%1\">%2</span>").arg(lighter.name(), escaped(row.why));
+            html += QStringLiteral("<tr><td><b>%1</b>&nbsp;&nbsp;</td><td>%2</td></tr>").arg(escaped(row.label), value);
+        }
         html += QStringLiteral("</table>");
     }
     return html;
 }
+
+// A row's figure and why, as they are copied: on its line, apart by "; ".
+QString cell_line(const QString &cell) { return QString(cell).replace(QChar::LineSeparator, QStringLiteral("; ")); }
 
 } // namespace
 
@@ -68,7 +81,10 @@ void Buying_panel_view::show_panel(const Buying_panel &panel)
 {
     panel_ = panel;
     ++shown_;
-    setText(html_of(panel));
+    // The why in the ink, halfway to the face: lighter, and legible on either.
+    const QColor ink = palette().color(QPalette::WindowText), face = palette().color(QPalette::Window);
+    setText(html_of(panel, QColor((ink.red() + face.red()) / 2, (ink.green() + face.green()) / 2,
+                                  (ink.blue() + face.blue()) / 2)));
     // Without an assistive technology these go nowhere, and make nothing.
     QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&reordered);
@@ -154,15 +170,20 @@ void Buying_panel_view::copy_selection() const
         copied = cells_of(selected);
     } else {
         int cells_before = static_cast<int>(whole_text().left(selectionStart()).count(cell_start));
+        bool in_table = cells_before > 0;
         for (const QChar c : selected) {
             if (c == cell_start) {
                 ++cells_before;
+                in_table = true;
                 // The first cell of the table follows a line; a label (an odd
                 // cell, counted from one) follows a row's end.
                 if (!copied.isEmpty())
                     copied += cells_before % 2 == 0 ? QLatin1Char('\t') : QLatin1Char('\n');
-            } else if (c != table_end) {
-                copied += c;
+            } else if (c == table_end) {
+                in_table = false;
+            } else {
+                // Within a cell, its figure's line and its why's are one.
+                copied += in_table && c == QChar::LineSeparator ? QStringLiteral("; ") : QString(c);
             }
         }
     }
@@ -184,13 +205,15 @@ QString Buying_panel_view::cells_of(const QString &selected) const
     int last_row = -1;
     for (int row = 0; row < static_cast<int>(panel_.rows.size()); ++row)
         for (int column = 0; column < 2; ++column) {
-            const auto &[label, value] = panel_.rows[row];
-            const QString cell = column == 0 ? qt_text(label) + QStringLiteral("\u00A0\u00A0") : qt_text(value);
+            const Buying_row &shown = panel_.rows[row];
+            const QString cell =
+                column == 0 ? qt_text(shown.label) + QStringLiteral("\u00A0\u00A0")
+                            : qt_text(shown.value) + (shown.why.empty() ? QString() : QChar::LineSeparator + qt_text(shown.why));
             if (!selected.mid(at).startsWith(cell))
                 continue;
             if (last_row >= 0)
                 rows += row == last_row ? QLatin1Char('\t') : QLatin1Char('\n');
-            rows += cell;
+            rows += cell_line(cell);
             at += cell.size();
             last_row = row;
         }

@@ -10,6 +10,7 @@
 #include "schematic_drawing.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
@@ -19,9 +20,13 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStyleOptionFrame>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -295,9 +300,9 @@ Main_form::Main_form(QWidget *parent)
 
     // The icon waits until the first frame is on the screen.
     connect(surface, &Drawing_surface::first_frame_painted, this, &Main_form::take_icon, Qt::QueuedConnection);
-    connect(
-        surface, &Drawing_surface::first_frame_painted, this,
-        [this] { buying_column->make_fields(last_design_stop); }, Qt::QueuedConnection);
+    connect(surface, &Drawing_surface::first_frame_painted, this, &Main_form::make_side_fields, Qt::QueuedConnection);
+    connect(buying_column, &Buying_column::show_all_requested, this, &Main_form::show_whole_panel);
+    connect(buying_column, &Buying_column::save_pdf_requested, this, &Main_form::save_pdf);
 
     // Whatever takes the focus is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -330,28 +335,40 @@ void Main_form::calculate()
     }
     surface->draw(outcome.segments);
     buying_column->show_panel(outcome.buying);
+    // Its line in sight, scrolled to as little as needed, up or down alone,
+    // where the window holds it and the design's results together.
+    const QWidget *line = buying_column->line();
+    const QRect place(line->mapTo(surface, QPoint(0, 0)), line->size());
+    const int results_top = Text1[capacitance]->mapTo(surface, QPoint(0, 0)).y();
+    if (place.bottom() + design::buying_panel::bar_gap - results_top < viewport()->height())
+        ensureVisible(horizontalScrollBar()->value() + viewport()->width() / 2, place.center().y(), 0,
+                      place.height() / 2 + design::buying_panel::bar_gap);
     if (outcome.failure)
         report_failure(*outcome.failure);
 }
 
 // Beside the design where the window is wide enough for both, below it
-// otherwise, its text a gap from the design; the client area grows to hold
-// it, and scrolls where the window is smaller.
+// otherwise, its line right under the design and as wide; the client area
+// grows to hold it, and scrolls where the window is smaller.
 void Main_form::place_buying_column()
 {
     const design::Size design_size = design::client_size();
     constexpr int gap = design::buying_panel::gap;
     const int text_left = buying_column->text_left();
-    const QSize column = buying_column->size().shrunkBy({text_left, text_left, text_left, text_left});
-    const bool beside = width() >= design_size.width + 2 * gap + column.width();
-    const QPoint text_place = beside ? QPoint(design_size.width + gap, gap) : QPoint(gap, design_size.height + gap);
+    const int panel_width = Buying_column::panel_width() - 2 * text_left;
+    const bool beside = width() >= design_size.width + 2 * gap + panel_width;
+    buying_column->set_width(beside ? Buying_column::panel_width()
+                                    : std::max(Buying_column::panel_width(), design_size.width - 2 * gap + 2 * text_left));
+    const QPoint text_place =
+        beside ? QPoint(design_size.width + gap, gap) : QPoint(gap, design_size.height + design::buying_panel::bar_gap);
     buying_column->move(text_place - QPoint(text_left, text_left));
+    const QSize column = buying_column->size().shrunkBy({text_left, text_left, text_left, text_left});
     if (beside)
         surface->setMinimumSize(design_size.width + 2 * gap + column.width(),
                                 std::max(design_size.height, column.height() + 2 * gap));
     else
         surface->setMinimumSize(std::max(design_size.width, column.width() + 2 * gap),
-                                design_size.height + column.height() + 2 * gap);
+                                text_place.y() + column.height() + gap);
 }
 
 void Main_form::resizeEvent(QResizeEvent *event)
@@ -385,6 +402,74 @@ QWidget *Main_form::make(const design::Control &control, QWidget *parent)
     }
     }
     return nullptr;
+}
+
+// The fields beside the panel, once the first frame is painted; any change
+// to them, or to the design's inputs, after a press leaves the panel's
+// answer stale until the next.
+void Main_form::make_side_fields()
+{
+    buying_column->make_fields(last_design_stop);
+    for (QLineEdit *field : buying_column->side_fields())
+        connect(field, &QLineEdit::textEdited, buying_column, &Buying_column::mark_stale);
+    for (const Field input : design::input_fields)
+        connect(Text1[input], &QLineEdit::textEdited, buying_column, &Buying_column::mark_stale);
+    connect(Option1, &QRadioButton::toggled, buying_column, &Buying_column::mark_stale);
+    auto *show_all = new QShortcut(QKeySequence(text(design::buying_panel::show_all_key)), this);
+    connect(show_all, &QShortcut::activated, this, &Main_form::show_whole_panel);
+}
+
+void Main_form::show_whole_panel()
+{
+    QWidget *panel = buying_column->panel_view();
+    panel->setFocus(Qt::ShortcutFocusReason);
+    const QPoint top = panel->mapTo(surface, QPoint(0, 0));
+    ensureVisible(top.x() + std::min(panel->width(), viewport()->width()) / 2, top.y(), 0, 0);
+    verticalScrollBar()->setValue(std::min(top.y(), verticalScrollBar()->maximum()));
+}
+
+void Main_form::save_pdf()
+{
+    const QString path = QFileDialog::getSaveFileName(this, text(design::buying_panel::save_pdf),
+                                                      text(design::buying_panel::pdf_file),
+                                                      text(design::buying_panel::pdf_files));
+    if (!path.isEmpty() && !write_pdf(path))
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("%1: %2").arg(text(design::buying_panel::save_pdf), path));
+}
+
+// The design's client area as it stands, the diagram included, and below it
+// the line and the panel as the window shows them, all on one A4 page.
+bool Main_form::write_pdf(const QString &path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    writer.setTitle(windowTitle());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
+    const design::Size design_size = design::client_size();
+    // The design at the page's width.
+    const double scale = double(page.width()) / design_size.width;
+    painter.save();
+    painter.scale(scale, scale);
+    surface->render(&painter, QPoint(0, 0), QRegion(0, 0, design_size.width, design_size.height),
+                    QWidget::DrawChildren);
+    painter.restore();
+    // The panel's text below, at a size that keeps it on the page.
+    QTextDocument document;
+    document.setDefaultFont(buying_column->panel_view()->font());
+    document.setHtml(QStringLiteral("<p>%1</p>%2")
+                         .arg(buying_column->line()->text().toHtmlEscaped(), buying_column->panel_view()->text()));
+    document.setTextWidth(design::buying_panel::width * 2);
+    const double room = page.height() - design_size.height * scale;
+    const double text_scale = std::min(double(page.width()) / document.textWidth(), room / document.size().height());
+    painter.translate(0, design_size.height * scale);
+    painter.scale(text_scale, text_scale);
+    document.drawContents(&painter);
+    return painter.end();
 }
 
 // The icon the program carries. The package installs the same pictures into

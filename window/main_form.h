@@ -45,6 +45,16 @@ private:
     void show_result(Field field, const std::string &text);
     void report_failure(const Calcola_failure &failure);
     void place_buying_column();
+    void make_side_fields();
+    // The whole panel, from its top, in view and with the focus.
+    void show_whole_panel();
+    // The window's design and "Cosa comprare" on one A4 page, where the user
+    // chooses.
+    void save_pdf();
+
+public:
+    // The same, into `path`; false where it cannot be written.
+    bool write_pdf(const QString &path);
 
     // The client area, on which the controls sit and the diagram is drawn.
     Drawing_surface *surface;

@@ -101,17 +101,27 @@ TEST(PressCalcola, FillsWhatToBuyOnSuccessAndEmptiesItOnFailure)
     const Calcola_outcome sized = press("12", "1", "10");
     EXPECT_EQ(sized.buying.inputs, "Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:");
     ASSERT_EQ(sized.buying.rows.size(), design::buying_panel::row_count);
-    EXPECT_EQ(sized.buying.rows[0].first, "Condensatore");
-    EXPECT_EQ(sized.buying.rows[0].second, "10000\u00A0uF (E12), almeno 8468\u00A0uF nominali (-20\u00A0%)");
+    EXPECT_EQ(sized.buying.rows[0].label, "Condensatore per un resistore");
+    EXPECT_EQ(sized.buying.rows[0].value, "10000\u00A0uF (E12)");
+    EXPECT_EQ(sized.buying.rows[0].why, "almeno 8468\u00A0uF nominali (-20\u00A0%)");
     EXPECT_TRUE(sized.buying.notice.empty());
     // The panel's numbers take a point whatever the user's separator, as
     // the results do.
     const Calcola_outcome with_point = press("12", "1", "10", true, ".");
     EXPECT_EQ(with_point.buying.rows, sized.buying.rows);
 
-    EXPECT_EQ(sized.buying.rows[design::buying_panel::transformer].second,
-              "10.8\u00A0Veff a pieno carico (Veff calcolata: 9.52)");
+    EXPECT_EQ(sized.buying.rows[design::buying_panel::transformer].value, "10.8\u00A0Veff a pieno carico");
+    EXPECT_EQ(sized.buying.rows[design::buying_panel::transformer].why, "Veff calcolata: 9.52");
     EXPECT_TRUE(press("12", "x", "10").buying.empty());
+    EXPECT_TRUE(press("12", "x", "10").buying.notice.empty());
+    // A dual rail where one voltage goes: the design cannot read it, and the
+    // panel says what it sizes.
+    for (const std::string_view dual : {"\u00B115", "+-15", "+/-15"}) {
+        const Calcola_outcome outcome = press(dual, "1", "10");
+        ASSERT_TRUE(outcome.failure) << dual;
+        EXPECT_TRUE(outcome.buying.empty()) << dual;
+        EXPECT_EQ(outcome.buying.notice, design::buying_panel::dual_rail) << dual;
+    }
     const Calcola_outcome too_much = press("12", "7", "10");
     EXPECT_TRUE(too_much.buying.rows.empty());
     EXPECT_EQ(too_much.buying.notice, "Nessun consiglio: oltre 6 A i modelli dei diodi non valgono.");
@@ -129,18 +139,18 @@ TEST(PressCalcola, NamesTheBridgeToBuyOrSaysNoneIsCommon)
         const char *volts, *amperes;
         std::string_view bridge;
     } supplies[] = {
-        {"12", "1", "da 2\u00A0A (1.6\u00A0A col condensatore), 50\u00A0V, IFSM\u00A060\u00A0A, I\u00B2t\u00A014.9\u00A0A\u00B2s dall'IFSM"},
-        {"5", "0,1", "da 0.5\u00A0A (0.4\u00A0A col condensatore), 50\u00A0V, IFSM\u00A030\u00A0A, I\u00B2t\u00A05.00\u00A0A\u00B2s"},
-        {"24", "2", "da 6\u00A0A (4.8\u00A0A col condensatore e dissipatore), 50\u00A0V, IFSM\u00A0175\u00A0A, I\u00B2t\u00A0127\u00A0A\u00B2s"},
-        {"300", "1", "da 35\u00A0A (28\u00A0A col condensatore e dissipatore), 400\u00A0V, IFSM\u00A0400\u00A0A, I\u00B2t\u00A0660\u00A0A\u00B2s"},
+        {"12", "1", "da 2\u00A0A, 50\u00A0V (1.6\u00A0A col condensatore, IFSM\u00A060\u00A0A, I\u00B2t\u00A014.9\u00A0A\u00B2s dall'IFSM)"},
+        {"5", "0,1", "da 0.5\u00A0A, 50\u00A0V (0.4\u00A0A col condensatore, IFSM\u00A030\u00A0A, I\u00B2t\u00A05.00\u00A0A\u00B2s)"},
+        {"24", "2", "da 6\u00A0A, 50\u00A0V (4.8\u00A0A col condensatore e dissipatore, IFSM\u00A0175\u00A0A, I\u00B2t\u00A0127\u00A0A\u00B2s)"},
+        {"300", "1", "da 35\u00A0A, 400\u00A0V (28\u00A0A col condensatore e dissipatore, IFSM\u00A0400\u00A0A, I\u00B2t\u00A0660\u00A0A\u00B2s)"},
         {"110", "3", "nessuno dei comuni basta (fino a 35\u00A0A, IFSM\u00A0400\u00A0A, I\u00B2t\u00A0660\u00A0A\u00B2s)"},
     };
     for (const auto &s : supplies) {
         const Calcola_outcome outcome = press(s.volts, s.amperes, "10");
         ASSERT_EQ(outcome.buying.rows.size(), design::buying_panel::row_count) << s.volts << " V " << s.amperes;
-        EXPECT_EQ(outcome.buying.rows[design::buying_panel::bridge].first, "Ponte raddrizzatore");
-        EXPECT_EQ(outcome.buying.rows[design::buying_panel::bridge].second, s.bridge)
-            << s.volts << " V " << s.amperes << " A";
+        const Buying_row &bridge = outcome.buying.rows[design::buying_panel::bridge];
+        EXPECT_EQ(bridge.label, "Ponte raddrizzatore");
+        EXPECT_EQ(bridge.value + " (" + bridge.why + ")", s.bridge) << s.volts << " V " << s.amperes << " A";
     }
 }
 
@@ -153,22 +163,29 @@ TEST(PressCalcola, AnswersTheFusesAtTheMainsVoltage)
     namespace words = design::buying_panel;
     const auto protection = [](std::string_view mains) {
         const Calcola_outcome outcome = press_calcola({{"12", "1", "10"}, true, ",", {}, mains});
-        return std::array<std::string, 3>{outcome.buying.rows.at(words::soft_start).second,
-                                          outcome.buying.rows.at(words::primary_fuse).second,
-                                          outcome.buying.rows.at(words::secondary_fuse).second};
+        std::vector<Buying_row> rows;
+        for (const std::size_t row : {words::soft_start, words::primary_fuse, words::secondary_fuse})
+            rows.push_back(outcome.buying.rows.at(row));
+        return rows;
     };
     EXPECT_EQ(protection(""), protection("230"));
-    EXPECT_NE(protection(" 120 ")[1].find("primario 0.205\u00A0A eff. a 120\u00A0V"), std::string::npos);
-    const std::string waits = "secondo la Veff di rete, che il pannello non ha potuto leggere";
+    EXPECT_NE(protection(" 120 ")[1].why.find("primario 0.205\u00A0A eff. a 120\u00A0V"), std::string::npos);
     const struct {
         std::string_view mains, problem;
     } unreadable[] = {
-        {"abc", "Veff di rete \u00ABabc\u00BB non \u00E8 un numero"},
-        {"-230", "Veff di rete deve essere maggiore di zero"},
-        {"400", "Veff di rete va da 100 a 250"},
+        {"abc", "Veff di rete \u00ABabc\u00BB non \u00E8 un numero."},
+        {"230.5", "Veff di rete \u00AB230.5\u00BB non \u00E8 un numero. Come separatore decimale si usa la virgola, non il "
+                  "punto."},
+        {"-230", "Veff di rete deve essere maggiore di zero."},
+        {"400", "Veff di rete va da 100 a 250."},
     };
-    for (const auto &u : unreadable)
-        EXPECT_EQ(protection(u.mains), (std::array<std::string, 3>{waits, std::string(u.problem), waits})) << u.mains;
+    for (const auto &u : unreadable) {
+        const std::vector<Buying_row> rows = protection(u.mains);
+        for (const Buying_row &row : rows)
+            EXPECT_EQ(row.value, "secondo la Veff di rete") << u.mains;
+        EXPECT_EQ(rows[0].why, "che il pannello non ha potuto leggere");
+        EXPECT_EQ(rows[1].why, u.problem);
+    }
     Calcola_outcome usual = press("12", "1", "10"), other = press_calcola({{"12", "1", "10"}, true, ",", {}, "abc"});
     for (Calcola_outcome *outcome : {&usual, &other})
         for (const std::size_t row : {words::secondary_fuse, words::primary_fuse, words::soft_start})
@@ -191,59 +208,71 @@ TEST(PressCalcola, AnswersForTheUsersOwnTransformer)
     const Calcola_outcome found = press("12", "1", "10");
     const struct {
         std::string_view volts, va, no_load;
-        std::string_view current;  // the start of the current's row
+        std::string_view current, resistor, verdict;
     } given[] = {
-        {"12", "30", "", "1.93\u00A0A eff. su 2.50 nominali: basta per 1\u00A0A; un resistore di 12.0\u00A0\u03A9 ne assorbe 1.31\u00A0A: 2.41\u00A0A eff., basta"},
-        {"12", "30", "14,1", "1.83\u00A0A eff. su 2.50 nominali: basta per 1\u00A0A; un resistore di 12.0\u00A0\u03A9 ne assorbe 1.31\u00A0A: 2.29\u00A0A eff., basta"},
-        {"9", "10", "", "1.58\u00A0A eff. su 1.11 nominali: non basta per 1\u00A0A: a campi vuoti il pannello dice quale trasformatore comprare"},
-        {" 12 ", "30", " ", "1.93\u00A0A eff. su 2.50 nominali: basta per 1\u00A0A; un resistore di 12.0\u00A0\u03A9 ne assorbe 1.31\u00A0A: 2.41\u00A0A eff., basta"},
+        {"12", "30", "", "1.93\u00A0A eff. su 2.50: basta per 1\u00A0A",
+         "un resistore di 12.0\u00A0\u03A9 ne assorbe 1.31\u00A0A: 2.41\u00A0A eff., basta",
+         "Il tuo trasformatore (12\u00A0Veff, 30\u00A0VA) basta per 1\u00A0A: 1.93\u00A0A eff. su 2.50 nominali."},
+        {"12", "30", "14,1", "1.83\u00A0A eff. su 2.50: basta per 1\u00A0A",
+         "un resistore di 12.0\u00A0\u03A9 ne assorbe 1.31\u00A0A: 2.29\u00A0A eff., basta",
+         "Il tuo trasformatore (12\u00A0Veff, 30\u00A0VA) basta per 1\u00A0A: 1.83\u00A0A eff. su 2.50 nominali."},
+        {"9", "10", "", "1.58\u00A0A eff. su 1.11: non basta per 1\u00A0A", "",
+         "Il tuo trasformatore (9\u00A0Veff, 10\u00A0VA) non basta per 1\u00A0A: 1.58\u00A0A eff. su 1.11 nominali. "
+         "Basta uno da 10.8\u00A0Veff, 2.29\u00A0A, 24.6\u00A0VA."},
+        {" 12 ", "30", " ", "1.93\u00A0A eff. su 2.50: basta per 1\u00A0A",
+         "un resistore di 12.0\u00A0\u03A9 ne assorbe 1.31\u00A0A: 2.41\u00A0A eff., basta",
+         "Il tuo trasformatore (12\u00A0Veff, 30\u00A0VA) basta per 1\u00A0A: 1.93\u00A0A eff. su 2.50 nominali."},
     };
     for (const auto &g : given) {
         const Calcola_outcome own = press_with_own(g.volts, g.va, g.no_load);
         ASSERT_EQ(own.buying.rows.size(), words::row_count) << g.volts << " " << g.va;
         EXPECT_TRUE(own.buying.notice.empty()) << own.buying.notice;
         EXPECT_EQ(own.buying.inputs, "Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz, con il tuo trasformatore:");
-        EXPECT_EQ(own.buying.rows[words::transformer_current].second, g.current) << g.volts << " " << g.va;
-        EXPECT_EQ(own.buying.rows[words::transformer].second.substr(0, words::own_transformer.size()),
-                  words::own_transformer);
-        EXPECT_NE(own.buying.rows[words::resistor_load].second.find("(chiesti 12\u00A0V)"), std::string::npos);
+        EXPECT_EQ(own.buying.verdict, g.verdict);
+        EXPECT_EQ(own.buying.rows[words::transformer_current].value, g.current) << g.volts << " " << g.va;
+        EXPECT_EQ(own.buying.rows[words::transformer_current].why, g.resistor) << g.volts << " " << g.va;
+        EXPECT_EQ(own.buying.rows[words::transformer].value.substr(0, 7), "il tuo:");
+        EXPECT_EQ(own.buying.rows[words::resistor_load].why, "chiesti 12\u00A0V");
         // The design's own results stand whatever the panel answers for.
         EXPECT_EQ(own.result->capacitance_text, found.result->capacitance_text);
     }
-    EXPECT_EQ(press_with_own("12", "30", "14,1").buying.rows[words::regulation].second,
-              "18\u00A0% (dalla tensione a vuoto), rete \u00B110\u00A0%");
+    EXPECT_EQ(press_with_own("12", "30", "14,1").buying.rows[words::regulation].why,
+              "dalla tensione a vuoto, rete \u00B110\u00A0%");
     // A transformer whose crest at the lowest mains is below the voltage typed.
-    EXPECT_NE(press_with_own("6", "10", "7").buying.rows[words::transformer].second.find(
+    EXPECT_NE(press_with_own("6", "10", "7").buying.rows[words::transformer].why.find(
                   "; a rete -10\u00A0% d\u00E0 8.91\u00A0V di cresta a vuoto"),
               std::string::npos);
 
-    const std::string found_instead = "; la risposta \u00E8 per il trasformatore trovato.";
+    const std::string found_instead =
+        " La risposta \u00E8 per quello che il pannello trova: 10.8\u00A0Veff, 2.29\u00A0A, 24.6\u00A0VA.";
     const struct {
         std::string_view volts, va, no_load, problem;
     } wrong[] = {
-        {"12", "", "", "manca il campo VA"},
-        {"", "30", "14", "manca il campo Veff a pieno carico"},
-        {"12", "abc", "", "VA \u00ABabc\u00BB non \u00E8 un numero"},
-        {"12", "3\t0\n", "", "VA \u00AB3 0 \u00BB non \u00E8 un numero"},
-        {"12", "30.5", "", "VA \u00AB30.5\u00BB non \u00E8 un numero"},
-        {"12", "1e999", "", "VA \u00AB1e999\u00BB non \u00E8 un numero"},
-        {"12", "0", "", "VA deve essere maggiore di zero"},
-        {"-12", "30", "", "Veff a pieno carico deve essere maggiore di zero"},
-        {"0,5", "30", "", "Veff a pieno carico va da 1 a 700"},
-        {"12", "20000", "", "VA va da 0.1 a 10000"},
-        {"12", "30", "2200", "Veff a vuoto va da 1 a 2100"},
-        {"12", "30", "36,1", "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico"},
-        {"12", "30", "11", "la tensione a vuoto deve superare quella a pieno carico"},
-        {"650", "100", "", "a vuoto mette sui diodi oltre 1000\u00A0V inversi, dove i loro modelli non valgono"},
-        {"12", "30", "12", "la tensione a vuoto deve superare quella a pieno carico"},
+        {"12", "", "", "manca il campo VA."},
+        {"", "30", "14", "manca il campo Veff a pieno carico."},
+        {"12", "abc", "", "VA \u00ABabc\u00BB non \u00E8 un numero."},
+        {"12", "3\t0\n", "", "VA \u00AB3 0 \u00BB non \u00E8 un numero."},
+        {"14.5", "30", "", "Veff a pieno carico \u00AB14.5\u00BB non \u00E8 un numero. Come separatore decimale si usa la "
+                           "virgola, non il punto."},
+        {"12", "1e999", "", "VA \u00AB1e999\u00BB non \u00E8 un numero."},
+        {"12", "0", "", "VA deve essere maggiore di zero."},
+        {"-12", "30", "", "Veff a pieno carico deve essere maggiore di zero."},
+        {"0,5", "30", "", "Veff a pieno carico va da 1 a 700."},
+        {"12", "20000", "", "VA va da 0.1 a 10000."},
+        {"12", "30", "2200", "Veff a vuoto va da 1 a 2100."},
+        {"12", "30", "36,1", "la tensione a vuoto non pu\u00F2 superare il triplo di quella a pieno carico."},
+        {"12", "30", "11", "la tensione a vuoto deve superare quella a pieno carico."},
+        {"650", "100", "", "a vuoto mette sui diodi oltre 1000\u00A0V inversi, dove i loro modelli non valgono."},
+        {"12", "30", "12", "la tensione a vuoto deve superare quella a pieno carico."},
         {"12", "30", "\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8",
-         "Veff a vuoto \u00AB\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u2026\u00BB non \u00E8 un numero"},
+         "Veff a vuoto \u00AB\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u00E8\u2026\u00BB non \u00E8 un numero."},
     };
     for (const auto &w : wrong) {
         const Calcola_outcome outcome = press_with_own(w.volts, w.va, w.no_load);
         EXPECT_EQ(outcome.buying.notice, "Il tuo trasformatore: " + std::string(w.problem) + found_instead);
         EXPECT_EQ(outcome.buying.rows, found.buying.rows) << w.problem;
         EXPECT_EQ(outcome.buying.inputs, found.buying.inputs) << w.problem;
+        EXPECT_TRUE(outcome.buying.verdict.empty()) << w.problem;
     }
     // All blank: the panel as without the fields; a design that fails shows no panel.
     EXPECT_EQ(press_with_own(" ", "", "\t").buying.rows, found.buying.rows);
@@ -261,16 +290,18 @@ TEST(PressCalcola, ShowsTheSeriesValuesAsTheSeriesNumbers)
     const struct {
         double nominal_farads;
         std::string_view shown;
-    } values[] = {{1.7e-3, "1800\u00A0uF (E12), almeno 1700\u00A0uF"},
-                  {17.0005e-3, "18000\u00A0uF (E12), almeno 17001\u00A0uF"},
-                  {6.7e-6, "6.80\u00A0uF (E12), almeno 6.70\u00A0uF"},
-                  {0.9e-6, "1.00\u00A0uF (E12), almeno 0.900\u00A0uF"}};
+    } values[] = {{1.7e-3, "1800\u00A0uF (E12); almeno 1700\u00A0uF"},
+                  {17.0005e-3, "18000\u00A0uF (E12); almeno 17001\u00A0uF"},
+                  {6.7e-6, "6.80\u00A0uF (E12); almeno 6.70\u00A0uF"},
+                  {0.9e-6, "1.00\u00A0uF (E12); almeno 0.900\u00A0uF"}};
     for (const auto &v : values) {
         parts.capacitor_nominal_farads = parts.regulator_nominal_farads = v.nominal_farads;
         parts.capacitor_e12_farads = parts.regulator_e12_farads = supply::e12_at_least(v.nominal_farads).value();
         const Buying_panel panel = buying_panel(inputs, result, {parts, {}, {}}, {});
-        EXPECT_EQ(panel.rows[0].second.substr(0, v.shown.size()), v.shown);
-        EXPECT_EQ(panel.rows[3].second.substr(0, v.shown.size()), v.shown);
+        for (const std::size_t row : {design::buying_panel::capacitor, design::buying_panel::regulator_capacitor}) {
+            const std::string shown = panel.rows[row].value + "; " + panel.rows[row].why;
+            EXPECT_EQ(shown.substr(0, v.shown.size()), v.shown);
+        }
     }
 }
 

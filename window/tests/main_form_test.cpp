@@ -430,16 +430,17 @@ void Main_form_test::moves_focus_in_tab_order()
     QTRY_VERIFY(form->findChild<QLineEdit *>(QStringLiteral("mains_volts")));
     QCOMPARE(QApplication::focusWidget(), field(0));
     QStringList visited;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     // The option group is one stop; labels and the frame take no focus.
-    // The user's transformer, the mains and "Cosa comprare" come after the
-    // design's last stop.
+    // The line's button to the whole panel, the user's transformer, the
+    // mains and "Cosa comprare" come after the design's last stop; the
+    // button to a PDF once there is a panel to save.
     QCOMPARE(visited, (QStringList{"Text1(1)", "Text1(2)", "Command1", "Text1(3)", "Text1(4)", "Option1", "Command2",
-                                   "Picture1", "own_transformer_0", "own_transformer_1", "own_transformer_2",
-                                   "mains_volts", "buying_panel", "Text1(0)"}));
+                                   "Picture1", "show_all", "own_transformer_0", "own_transformer_1",
+                                   "own_transformer_2", "mains_volts", "buying_panel", "Text1(0)"}));
 }
 
 void Main_form_test::keeps_the_options_one_group()
@@ -584,7 +585,8 @@ void Main_form_test::answers_for_the_users_own_transformer()
     QTest::keyClicks(own(1), "30");
     QCOMPARE(press(calcola()), QString());
     QVERIFY(panel->text().contains(QString::fromUtf8("50 Hz, con il tuo trasformatore:")));
-    QVERIFY(panel->text().contains(QString::fromUtf8("1.93 A eff. su 2.50 nominali: basta per 1 A")));
+    QVERIFY(panel->text().contains(
+        QString::fromUtf8("Il tuo trasformatore (12 Veff, 30 VA) basta per 1 A: 1.93 A eff. su 2.50 nominali.")));
     QCOMPARE(field(3)->text(), QStringLiteral(" 6773.84"));
 
     own(1)->selectAll();
@@ -595,12 +597,12 @@ void Main_form_test::answers_for_the_users_own_transformer()
     QCOMPARE(field(3)->text(), QStringLiteral(" 6773.84"));
 
     // The primary's fuse at the mains' voltage typed, or what is wrong with it.
-    QVERIFY(panel->text().contains(
-        QString::fromUtf8("T\u00A0315\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.107\u00A0A eff. a 230\u00A0V")));
+    QVERIFY(panel->text().contains(QString::fromUtf8("T\u00A0315\u00A0mA, 5\u00D720\u00A0mm, 250\u00A0V")));
+    QVERIFY(panel->text().contains(QString::fromUtf8("primario 0.107\u00A0A eff. a 230\u00A0V")));
     QTest::keyClicks(mains, "120");
     QCOMPARE(press(calcola()), QString());
-    QVERIFY(panel->text().contains(
-        QString::fromUtf8("T\u00A0250\u00A0mA, 250\u00A0V, 5\u00D720\u00A0mm: primario 0.205\u00A0A eff. a 120\u00A0V")));
+    QVERIFY(panel->text().contains(QString::fromUtf8("T\u00A0250\u00A0mA, 5\u00D720\u00A0mm, 250\u00A0V")));
+    QVERIFY(panel->text().contains(QString::fromUtf8("primario 0.205\u00A0A eff. a 120\u00A0V")));
     QTest::keyClicks(mains, "0");
     QCOMPARE(press(calcola()), QString());
     QVERIFY(panel->text().contains(QStringLiteral("Veff di rete va da 100 a 250")));
@@ -635,29 +637,31 @@ void Main_form_test::reads_what_to_buy_as_a_table()
     QAccessibleInterface *section = QAccessible::queryAccessibleInterface(panel);
     QCOMPARE(section->role(), QAccessible::Section);
     QCOMPARE(section->text(QAccessible::Name), QStringLiteral("Cosa comprare"));
-    QCOMPARE(section->childCount(), 3);
+    const Buying_panel shown = press_calcola({{"12", "1", "10"}, true, "."}).buying;
+    QCOMPARE(section->childCount(), 4);
     QCOMPARE(section->child(0)->role(), QAccessible::Heading);
-    QCOMPARE(texts(section).mid(0, 2),
+    QCOMPARE(texts(section).mid(0, 3),
              (QStringList{QStringLiteral("Cosa comprare"),
-                          QString::fromUtf8("Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:")}));
-    QAccessibleInterface *table = section->child(2);
+                          QString::fromUtf8("Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:"),
+                          QString::fromStdString(shown.relation)}));
+    QAccessibleInterface *table = section->child(3);
     QCOMPARE(table->role(), QAccessible::Table);
     QAccessibleTableInterface *rows = table->tableInterface();
     QVERIFY(rows);
     QCOMPARE(rows->columnCount(), 2);
     QCOMPARE(rows->rowCount(), static_cast<int>(design::buying_panel::labels.size()));
-    const Buying_panel shown = press_calcola({{"12", "1", "10"}, true, "."}).buying;
     for (int row = 0; row < rows->rowCount(); ++row) {
         QAccessibleInterface *header = rows->cellAt(row, 0), *cell = rows->cellAt(row, 1);
+        const Buying_row &expected = shown.rows[row];
         QCOMPARE(header->role(), QAccessible::RowHeader);
-        QCOMPARE(header->text(QAccessible::Name), QString::fromStdString(shown.rows[row].first));
+        QCOMPARE(header->text(QAccessible::Name), QString::fromStdString(expected.label));
         QCOMPARE(cell->role(), QAccessible::Cell);
-        QCOMPARE(cell->text(QAccessible::Name), QString::fromStdString(shown.rows[row].second));
+        QCOMPARE(cell->text(QAccessible::Name),
+                 QString::fromStdString(expected.value + (expected.why.empty() ? "" : "; " + expected.why)));
         QCOMPARE(cell->tableCellInterface()->rowHeaderCells(), QList<QAccessibleInterface *>{header});
         QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
     }
-    QCOMPARE(section->text(QAccessible::Description),
-             QStringLiteral("Cosa comprare: Condensatore, ") + QString::fromStdString(shown.rows[0].second));
+    QCOMPARE(section->text(QAccessible::Description), QStringLiteral("Cosa comprare: ") + QString::fromStdString(shown.shopping));
 
     // A negative voltage: the notice, and no table.
     fill("-12", "1", "10");
@@ -698,35 +702,38 @@ void Main_form_test::rings_what_to_buy_while_it_has_the_focus()
     }
 }
 
-// Copied, the panel's text reads as the page copies its table: the title
-// and the inputs a line each, then a row a line, its label and its value
-// apart by a tab.
+// Copied, the panel's text reads as the page copies its table: the title,
+// the inputs and how the design's figures lead to these a line each, then a
+// row a line, its label and its value apart by a tab, and its why after
+// "; ".
 void Main_form_test::copies_what_to_buy_a_row_a_line()
 {
     auto *panel = control<QLabel>(QStringLiteral("buying_panel"));
     fill("12", "1", "10");
     QCOMPARE(press(calcola()), QString());
     const Buying_panel shown = press_calcola({{"12", "1", "10"}, true, "."}).buying;
-    QStringList lines{QStringLiteral("Cosa comprare"), QString::fromStdString(shown.inputs)};
-    for (const auto &[label, value] : shown.rows)
-        lines << QString::fromStdString(label) + QLatin1Char('\t') + QString::fromStdString(value);
+    QStringList lines{QStringLiteral("Cosa comprare"), QString::fromStdString(shown.inputs),
+                      QString::fromStdString(shown.relation)};
+    const auto line_of = [](const Buying_row &row) {
+        return row.label + "\t" + row.value + (row.why.empty() ? "" : "; " + row.why);
+    };
+    for (const Buying_row &row : shown.rows)
+        lines << QString::fromStdString(line_of(row));
     panel->setFocus(Qt::TabFocusReason);
     QTest::keyClick(panel, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(panel, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
     // Dragged from within a row's label to within the next row's value, a
     // selection takes the four cells whole, as rich text selects a table's.
-    const auto &[label, value] = shown.rows[1];
-    const auto &[next_label, next_value] = shown.rows[2];
+    const Buying_row &row = shown.rows[1], &next = shown.rows[2];
     QTextDocument document;
     document.setHtml(panel->text());
-    const int from = document.find(QString::fromStdString(label)).selectionStart() + 5;
-    const int to = document.find(QString::fromStdString(next_label)).selectionStart() +
-                   static_cast<int>(QString::fromStdString(next_label).size()) + 4;
+    const int from = document.find(QString::fromStdString(row.label)).selectionStart() + 5;
+    const int to = document.find(QString::fromStdString(next.label)).selectionStart() +
+                   static_cast<int>(QString::fromStdString(next.label).size()) + 4;
     panel->setSelection(from, to - from);
     QTest::keyClick(panel, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(),
-             QString::fromStdString(label + "\t" + value + "\n" + next_label + "\t" + next_value));
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(line_of(row) + "\n" + line_of(next)));
 }
 
 void Main_form_test::sixty_hertz_changes_only_the_capacitance()
@@ -1059,10 +1066,11 @@ void Main_form_test::scrolls_to_every_part_of_the_diagram()
     QCOMPARE(press(calcola()), QString());
     const QColor foreground = form->palette().color(QPalette::ButtonText);
 
-    // Scrolled to the far corner, the ends of the axis and of the curve are
-    // on screen, each at its place in the design less the scrolled distance.
+    // Scrolled to the design's far corner (the panel may reach further down),
+    // the ends of the axis and of the curve are on screen, each at its place
+    // in the design less the scrolled distance.
     form->horizontalScrollBar()->setValue(form->horizontalScrollBar()->maximum());
-    form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+    form->verticalScrollBar()->setValue(std::max(0, design_size.height() - form->viewport()->height()));
     const QPoint scrolled(form->horizontalScrollBar()->value(), form->verticalScrollBar()->value());
     const QImage image = form->viewport()->grab().toImage();
     QCOMPARE(pixel(image, QPoint(1349, 650) - scrolled), foreground);

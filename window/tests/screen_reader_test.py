@@ -3,8 +3,8 @@
 "Calcola" by its action, with 12 V, 1 A and 10 % in the fields, and reads
 "Cosa comprare": a section named by its title, its heading, the line of
 inputs, and a table of a row for each figure, the label the row's header and
-the value its cell; and it listens for what the program tells a screen
-reader after the press. Then a negative voltage: the notice, and no table.
+the figure with its why the cell; and it listens for what the program tells
+a screen reader after the press: the few things to buy. Then a negative voltage: the notice, and no table.
 Prints the panel's tree after each press.
 
 usage: /usr/bin/python3 screen_reader_test.py PROGRAM
@@ -107,12 +107,14 @@ def main():
         if rows.nRows != 17 or rows.nColumns != 2:
             fail(f"a table of {rows.nRows} rows and {rows.nColumns} columns")
         header, cell = rows.getRowHeader(0), rows.getAccessibleAt(0, 1)
-        if header.name != "Condensatore" or not cell.name.startswith("10000\u00a0uF (E12)"):
+        if header.name != "Condensatore per un resistore" or not cell.name.startswith("10000\u00a0uF (E12); almeno"):
             fail(f"the first row reads {header.name!r}, {cell.name!r}")
         if header.getRole() != pyatspi.ROLE_TABLE_ROW_HEADER or cell.getRole() != pyatspi.ROLE_TABLE_CELL:
             fail(f"the first row's roles are {header.getRoleName()} and {cell.getRoleName()}")
-        expected = f"{TITLE}: Condensatore, {cell.name}"
-        eventually(lambda: expected in told, f"announcement {expected!r}; heard {told}")
+        # What it tells is the shopping line, the few things to buy.
+        expected = f"{TITLE}: Da comprare: condensatore 10000\u00a0uF 25\u00a0V"
+        eventually(lambda: any(said.startswith(expected) for said in told),
+                   f"announcement {expected!r}; heard {told}")
 
         told.clear()
         set_text(application, "Immettere valore di tensione (V)", "-12")
