@@ -26,12 +26,14 @@ inline constexpr Font font{prompt_font.family, prompt_font.stand_in, 9};
 // The line in sight above the panel, right under the design where the panel
 // stands below it: the few things to buy after a press, what the panel will
 // hold before one, that it is stale once a field changes; and beside it one
-// step to the whole panel, by its button or its key, and to a PDF of the
-// window's design and of the panel.
+// step to the whole panel, by its button or, in the window, its key; and
+// one to take it away: the window saves a PDF of its design and of the
+// panel, the page prints both.
 inline constexpr int bar_gap = 2;
-inline constexpr std::string_view show_all = "Tutto il pannello (F6)";
-inline constexpr std::string_view show_all_key = "F6";
+inline constexpr std::string_view show_all = "Tutto il pannello";
+inline constexpr std::string_view show_all_key = "F6";  // shown after show_all, in brackets
 inline constexpr std::string_view save_pdf = "Salva PDF";
+inline constexpr std::string_view print = "Stampa";
 inline constexpr std::string_view pdf_file = "cosa-comprare.pdf";
 inline constexpr std::string_view pdf_files = "PDF (*.pdf)";
 

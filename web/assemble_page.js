@@ -129,10 +129,19 @@ const numberField = (id, label, placeholder) => `<label for="${id}">${html(label
 // The mains' voltage last, for the primary's fuse: blank, the usual, which it shows.
 const ownFields = [...buyingPanel.ownFields.map((label, index) => numberField(`own_transformer_${index}`, label)),
     numberField('mains_volts', buyingPanel.mainsField, buyingPanel.defaultMainsVolts)];
-body.push('<div id="buying_column"><fieldset id="own_transformer">'
+// Its line first: one step to the whole panel, one to print it, and what
+// the panel holds or will hold. The print waits for a press.
+body.push('<div id="buying_column"><div id="buying_bar">'
+    + `<button id="show_all" type="button">${html(buyingPanel.showAll)}</button>`
+    + `<button id="print" type="button" disabled>${html(buyingPanel.print)}</button>`
+    + `<p id="buying_line">${html(buyingPanel.beforeFirstPress)}</p></div>`
+    + '<fieldset id="own_transformer">'
     + `<legend>${html(buyingPanel.ownHeading)}</legend>${ownFields.join('')}</fieldset>`
     + '<section id="buying" tabindex="0" aria-labelledby="buying_title">'
-    + `<h2 id="buying_title">${html(buyingPanel.title)}</h2><p id="buying_inputs"></p><p id="buying_notice"></p>`
+    + `<h2 id="buying_title">${html(buyingPanel.title)}</h2>`
+    + `<p id="buying_stale" class="stale" hidden>${html(buyingPanel.stale)}</p>`
+    + `<p id="buying_inputs"></p><p id="buying_verdict"></p><p id="buying_relation"></p>`
+    + `<p id="buying_notice">${html(buyingPanel.beforeFirstPress)}</p>`
     + '<table id="buying_rows"></table></section></div>');
 
 // Where the design's width does not fit, the controls go down the page in
@@ -156,8 +165,11 @@ for (const name of design.tabOrder) {
     if (control.role === 'field') {
         const [prompt, unit] = ['prompt', 'unit'].map((role) => withRole(role, control.row));
         controlRows.push([prompt, prompt], [name, unit]);
+        // The panel's line in sight right after the results, then the
+        // diagram, then the panel's fields and the panel.
         if (name === lastResult)
-            controlRows.push(['diagram', 'diagram'], ['buying', 'buying']);
+            controlRows.push(['buying_bar', 'buying_bar'], ['diagram', 'diagram'],
+                ['own_transformer', 'own_transformer'], ['buying', 'buying']);
     } else if (control.parent) {
         if (!framesPlaced.has(control.parent))
             controlRows.push([control.parent, control.parent]);
@@ -168,28 +180,43 @@ for (const name of design.tabOrder) {
         controlRows.push([name, name]);
     }
 }
+// Mains' frequency stands with the inputs, before "Calcola", so that it is
+// seen before the press.
+const frameRow = controlRows.findIndex(([left]) => left === byName.get(withRole('frequency_50hz')).parent);
+controlRows.splice(controlRows.findIndex(([left]) => left === withRole('calcola')), 0,
+    ...controlRows.splice(frameRow, 1));
 const areas = (rows) => rows.map((cells) => `"${cells.map((name) => (name === '.' ? name : gridArea(name))).join(' ')}"`)
     .join(' ');
 const oneColumnAreas = areas(controlRows.map(([left, right]) => [left, right, left === right ? left : '.']));
 // Two columns: the schematic beside the rows up to "Calcola", the diagram
-// beside the rest, and "Cosa comprare" across both, below them.
-const besideControls = controlRows.filter(([left]) => !['diagram', 'buying', picture.name].includes(left));
+// beside the rest up to the panel's line; the panel's fields and the panel
+// across both, below them; then what follows, "Esci", in the controls'
+// column.
+const acrossBoth = ['own_transformer', 'buying'];
+const panelEnd = controlRows.findIndex(([left]) => left === 'buying') + 1;
+const besideControls = controlRows.slice(0, panelEnd)
+    .filter(([left]) => ![...acrossBoth, 'diagram', picture.name].includes(left));
 const calcolaRow = besideControls.findIndex(([left]) => left === withRole('calcola'));
+const afterPanel = controlRows.slice(panelEnd).filter(([left]) => left !== picture.name);
 const twoColumnAreas = areas([...besideControls.map(([left, right], row) =>
-    [row < calcolaRow ? picture.name : 'diagram', left, right]), ['buying', 'buying', 'buying']]);
-// The page's sheet names these conditions as custom media queries.
-const narrowerThanTheDesign = `(max-width: ${design.clientSize.width - 0.02}px)`;
+    [row < calcolaRow ? picture.name : 'diagram', left, right]), ...acrossBoth.map((name) => [name, name, name]),
+...afterPanel.map(([left, right]) => ['.', left, right])]);
+// The page's sheet names these conditions as custom media queries. A print
+// takes the design's places, whatever the paper's width.
+const narrowerThanTheDesign = `screen and (max-width: ${design.clientSize.width - 0.02}px)`;
 const twoColumnsAtLeast = 700;
-const tooNarrowForTwoColumns = `(max-width: ${twoColumnsAtLeast - 0.02}px)`;
+const tooNarrowForTwoColumns = `screen and (max-width: ${twoColumnsAtLeast - 0.02}px)`;
 const compactStyles = `@media ${narrowerThanTheDesign} {
 #Main_form { grid-template-areas: ${twoColumnAreas}; }
 ${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram']
         .map((name) => `${selector(name)} { grid-area: ${gridArea(name)}; }`).join('\n')}
-#buying_column { grid-area: buying; }
+#buying_bar { grid-area: buying_bar; }
+#own_transformer { grid-area: own_transformer; }
+#buying { grid-area: buying; }
 #Main_form #diagram { max-width: ${width}px; aspect-ratio: ${width} / ${height}; }
 #Main_form .image_box { max-width: ${picture.width}px; aspect-ratio: ${picture.width} / ${picture.height}; }
 #Main_form .image_box img { width: ${(100 * pictureWidth / picture.width).toFixed(4)}%; }
-#Main_form #buying_column { font-size: ${byName.get(withRole('prompt', 'voltage')).font.points}pt; }
+#Main_form #buying_bar, #Main_form #own_transformer, #Main_form #buying { font-size: ${byName.get(withRole('prompt', 'voltage')).font.points}pt; }
 }
 @media ${tooNarrowForTwoColumns} {
 #Main_form { grid-template-areas: ${oneColumnAreas}; }
@@ -197,13 +224,27 @@ ${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram']
 `;
 
 // "Cosa comprare" beside the design where the page is wide enough for both,
-// below it otherwise, in the design's width for it.
-const { gap, width: buyingWidth } = buyingPanel;
+// in the design's width for it; below it otherwise, its line right under
+// the design and as wide. Printed, the design at the paper's width (190 mm,
+// A4's less its margins) and the rest below it at its own size, on one sheet.
+const { gap, barGap, width: buyingWidth } = buyingPanel;
+const printWidth = (190 / 25.4) * 96;
+const printZoom = (printWidth / design.clientSize.width).toFixed(4);
 const buyingStyles = `#buying_column { left: ${design.clientSize.width + gap}px; top: ${gap}px; width: ${buyingWidth}px; `
     + `${fontRules(buyingPanel.font)}; }
 #own_transformer { margin-bottom: ${gap}px; }
+#buying_bar { margin-bottom: ${gap / 2}px; }
 @media (max-width: ${design.clientSize.width + 2 * gap + buyingWidth - 0.02}px) {
-#buying_column { left: ${gap}px; top: ${design.clientSize.height + gap}px; }
+#buying_column { left: ${gap}px; top: ${design.clientSize.height + barGap}px; width: ${design.clientSize.width - 2 * gap}px; }
+#own_transformer, #buying { width: ${buyingWidth}px; }
+}
+@media print {
+@page { size: A4; margin: 10mm; }
+#Main_form > :not(#buying_column) { zoom: ${printZoom}; }
+#Main_form { width: ${printWidth.toFixed(2)}px; height: ${(design.clientSize.height * printZoom).toFixed(2)}px; }
+#buying_column { left: 0; top: ${(design.clientSize.height * printZoom + barGap).toFixed(2)}px; width: ${printWidth.toFixed(2)}px; `
+    + `font-size: ${buyingPanel.font.points - 1}pt; }
+#own_transformer, #buying { width: auto; }
 }
 `;
 
@@ -245,7 +286,7 @@ const page = `<!DOCTYPE html>
 </head>
 <body>
 <header><h1 class="visually_hidden">${html(design.title)}</h1></header>
-<main id="Main_form">
+<main id="Main_form" data-compact-media="${html(narrowerThanTheDesign)}">
 ${body.join('\n')}
 </main>
 <p id="announcement" class="visually_hidden" aria-live="polite"></p>

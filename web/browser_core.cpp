@@ -165,18 +165,18 @@ EMSCRIPTEN_KEEPALIVE const char *unreadable_field()
     return design::field_names[*outcome.failure->unreadable_field].data();
 }
 
-// "Cosa comprare" after the last press, in lines: the inputs it describes,
-// the notice, then a label and a value a line, apart by a tab; all empty
-// after a failure.
-EMSCRIPTEN_KEEPALIVE const char *buying_panel_text()
-{
-    static std::string text;
-    const Buying_panel &panel = outcome.buying;
-    text = panel.inputs + "\n" + panel.notice;
-    for (const auto &[label, value] : panel.rows)
-        text += "\n" + label + "\t" + value;
-    return text.c_str();
-}
+// "Cosa comprare" after the last press, a text at a time, each as the
+// core wrote it: nothing in a text (a tab or a line break a user pasted)
+// can split it. All empty after a failure.
+EMSCRIPTEN_KEEPALIVE const char *buying_inputs() { return outcome.buying.inputs.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *buying_verdict() { return outcome.buying.verdict.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *buying_relation() { return outcome.buying.relation.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *buying_shopping() { return outcome.buying.shopping.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *buying_notice() { return outcome.buying.notice.c_str(); }
+EMSCRIPTEN_KEEPALIVE int buying_row_count() { return static_cast<int>(outcome.buying.rows.size()); }
+EMSCRIPTEN_KEEPALIVE const char *buying_row_label(int row) { return outcome.buying.rows.at(row).label.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *buying_row_value(int row) { return outcome.buying.rows.at(row).value.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *buying_row_why(int row) { return outcome.buying.rows.at(row).why.c_str(); }
 
 // What a screen reader is told of "Cosa comprare" after the last press.
 EMSCRIPTEN_KEEPALIVE const char *buying_announcement()

@@ -129,7 +129,10 @@ int main()
             + ", \"ownHeading\": " + quoted(panel::own_heading) + ", \"ownFields\": "
             + names(panel::own_fields, [](std::string_view name) { return name; }) + ", \"mainsField\": "
             + quoted(panel::mains_field) + ", \"defaultMainsVolts\": "
-            + std::to_string(static_cast<int>(panel::default_mains_volts)) + "},\n";
+            + std::to_string(static_cast<int>(panel::default_mains_volts)) + ", \"barGap\": "
+            + std::to_string(panel::bar_gap) + ", \"showAll\": " + quoted(panel::show_all) + ", \"print\": "
+            + quoted(panel::print) + ", \"beforeFirstPress\": " + quoted(panel::before_first_press)
+            + ", \"stale\": " + quoted(panel::stale) + "},\n";
     json += "\"controls\": [\n";
     for (const design::Control &each : design::controls)
         json += (&each == design::controls.data() ? "" : ",\n") + control(each);

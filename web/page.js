@@ -151,48 +151,101 @@
         failure.showModal();
     }
 
-    // "Cosa comprare" as the last press left it: the inputs it describes,
-    // then a row a label and a value, or the reason there are none; after a
-    // failure nothing but its title.
+    // "Cosa comprare" as the last press left it: the inputs it describes, the
+    // user's transformer's verdict, how the design's figures lead to its
+    // own, then a row a label, a figure and why; or the reason there are
+    // none; after a failure nothing but its title. Its line says what to
+    // buy, or the notice, or, after a failure, what a press will show.
+    const buyingLine = byId('buying_line');
+    const beforeFirstPress = buyingLine.textContent;
+    const printButton = byId('print');
+    let stale = false;
     function showBuying(instance) {
-        const [inputs, notice, ...rows] = instance.UTF8ToString(instance._buying_panel_text()).split('\n');
-        byId('buying_inputs').textContent = inputs;
-        byId('buying_notice').textContent = notice;
-        byId('buying_rows').replaceChildren(...rows.map((row) => {
+        const text = (pointer) => instance.UTF8ToString(pointer);
+        for (const part of ['inputs', 'verdict', 'relation', 'notice'])
+            byId(`buying_${part}`).textContent = text(instance[`_buying_${part}`]());
+        const rows = Array.from({ length: instance._buying_row_count() }, (_, row) => {
             const line = document.createElement('tr');
-            const [label, value] = row.split('\t');
             const header = document.createElement('th');
             header.scope = 'row';
-            header.textContent = label;
+            header.textContent = text(instance._buying_row_label(row));
             const cell = document.createElement('td');
-            cell.textContent = value;
+            cell.textContent = text(instance._buying_row_value(row));
+            const why = text(instance._buying_row_why(row));
+            if (why) {
+                const lighter = document.createElement('span');
+                lighter.className = 'why';
+                lighter.textContent = why;
+                cell.append(lighter);
+            }
             line.append(header, cell);
             return line;
-        }));
+        });
+        byId('buying_rows').replaceChildren(...rows);
+        buyingLine.textContent = text(instance._buying_shopping()) || text(instance._buying_notice()) || beforeFirstPress;
+        printButton.disabled = rows.length === 0;
+        stale = false;
+        buyingLine.style.minHeight = '';
+        byId('buying_stale').hidden = true;
     }
+    // Once a field changes after a press, until the next, the line and the
+    // panel say that its answer is for the values before.
+    function markStale() {
+        if (stale || printButton.disabled)
+            return;
+        stale = true;
+        // At the height it had: what the user types into, below it, stays put.
+        buyingLine.style.minHeight = `${buyingLine.getBoundingClientRect().height}px`;
+        buyingLine.textContent = byId('buying_stale').textContent;
+        byId('buying_stale').hidden = false;
+    }
+
+    // The core reads each text from its own memory, copied there for the
+    // call: a text of any length, pasted or from a link, fits.
+    function withTexts(instance, texts, call) {
+        const pointers = texts.map((text) => {
+            const size = instance.lengthBytesUTF8(text) + 1;
+            const pointer = instance._malloc(size);
+            instance.stringToUTF8(text, pointer, size);
+            return pointer;
+        });
+        try {
+            return call(...pointers);
+        } finally {
+            pointers.forEach((pointer) => instance._free(pointer));
+        }
+    }
+
+    // The fields a press reads, but for the 50 Hz option, by the names a
+    // link gives them.
+    const sideFields = [0, 1, 2].map((index) => byId(`own_transformer_${index}`)).concat(byId('mains_volts'));
+    const linked = [['tensione', field('voltage')], ['corrente', field('current')], ['ondulazione', field('ripple')],
+        ['veff', sideFields[0]], ['va', sideFields[1]], ['veff_vuoto', sideFields[2]], ['rete', sideFields[3]]];
 
     // While a press waits for the core (on the page's first press, the core
     // may still be compiling) the window is busy.
     async function calcola() {
         form.setAttribute('aria-busy', 'true');
         const instance = await engine;
-        const own = [0, 1, 2].map((index) => byId(`own_transformer_${index}`).value);
-        const ready = instance.ccall('page_press_calcola', 'number',
-            ['string', 'string', 'string', 'number', 'string', 'string', 'string', 'string', 'string'],
-            [field('voltage').value, field('current').value, field('ripple').value, option1.checked ? 1 : 0,
-                userDecimalSeparator(), ...own, byId('mains_volts').value]);
+        const ready = withTexts(instance, [field('voltage').value, field('current').value, field('ripple').value,
+            userDecimalSeparator(), ...sideFields.map((each) => each.value)],
+        (voltage, current, ripple, separator, ...side) =>
+            instance._page_press_calcola(voltage, current, ripple, option1.checked ? 1 : 0, separator, ...side));
         // Texts and drawing are shown in one go: the browser paints them together.
         drawn = instance;
         showDiagram();
         showBuying(instance);
+        keepInAddress();
         if (ready) {
             const results = [[field('capacitance'), instance._capacitance_text()],
                 [field('secondary_voltage'), instance._secondary_text()]];
             for (const [box, text] of results)
                 showResult(box, instance.UTF8ToString(text));
-            // In view, where a large zoom has them above or below the screen;
-            // and read out by a screen reader, by their names, with what
-            // "Cosa comprare" says first.
+            // The line in sight, and the results, where a large zoom or a
+            // short screen has them above or below it: the results win where
+            // not both fit. Read out by a screen reader, by their names, with
+            // what "Cosa comprare" says first.
+            buyingLine.scrollIntoView({ block: 'nearest', inline: 'nearest' });
             for (const [box] of results)
                 box.scrollIntoView({ block: 'nearest', inline: 'nearest' });
             announcement.textContent = [...results.map(([box]) => `${box.getAttribute('aria-label')}: ${box.value.trim()}`),
@@ -202,6 +255,60 @@
         }
         form.removeAttribute('aria-busy');
     }
+
+    // After a press the page's address carries what was pressed, in its
+    // fragment, so that a copied link opens the same supply: each text as
+    // typed, the decimal separator it was typed with, and the mains'
+    // frequency. Nothing is added to the history.
+    function keepInAddress() {
+        const pressed = new URLSearchParams(linked.filter(([, box]) => box.value !== '')
+            .map(([name, box]) => [name, box.value]));
+        pressed.set('separatore', userDecimalSeparator());
+        pressed.set('hz', option1.checked ? '50' : '60');
+        history.replaceState(null, '', `#${pressed}`);
+    }
+    // A link's texts are what a user would type: they go into the fields
+    // as text, never as markup, and a press reads them as it reads any.
+    // Typed with another decimal separator, the separators are swapped, so
+    // that the fields read as this user writes them.
+    function openLink() {
+        const given = new URLSearchParams(location.hash.slice(1));
+        if (!linked.some(([name]) => given.has(name)))
+            return false;
+        const theirs = given.get('separatore') ?? '';
+        const ours = userDecimalSeparator();
+        const swapped = (text) => ([...theirs].length !== 1 || theirs === ours ? text
+            : [...text].map((c) => (c === theirs ? ours : c === ours ? theirs : c)).join(''));
+        for (const [name, box] of linked)
+            box.value = swapped(given.get(name) ?? '');
+        const sixty = given.get('hz') === '60';
+        option1.checked = !sixty;
+        document.querySelector(`input[type="radio"][name="${option1.name}"]:not([data-role])`).checked = sixty;
+        calcola();
+        return true;
+    }
+
+    // The focus follows the page down in the compact layouts, where the
+    // mains' frequency stands before "Calcola" and the panel's column comes
+    // after the results; elsewhere it takes the design's tab order.
+    const compactLayout = matchMedia(form.dataset.compactMedia);
+    const frequencyFrame = option1.closest('fieldset');
+    const afterFrequencyFrame = frequencyFrame.nextElementSibling;
+    const buyingColumn = byId('buying_column');
+    function followLayout() {
+        const focused = document.activeElement;
+        if (compactLayout.matches) {
+            calcolaButton.before(frequencyFrame);
+            field('secondary_voltage').after(buyingColumn);
+        } else {
+            afterFrequencyFrame.before(frequencyFrame);
+            form.append(buyingColumn);
+        }
+        if (document.activeElement !== focused)
+            focused.focus({ preventScroll: true });
+    }
+    followLayout();
+    compactLayout.addEventListener('change', followLayout);
 
     // The browser closes only a page a script opened; any other shows that
     // the program has ended, and reloading starts it afresh.
@@ -230,10 +337,26 @@
     });
     calcolaButton.addEventListener('click', calcola);
     esciButton.addEventListener('click', esci);
+    // Any change to what a press reads leaves the panel's answer stale.
+    for (const box of [field('voltage'), field('current'), field('ripple'), ...sideFields])
+        box.addEventListener('input', markStale);
+    for (const option of document.querySelectorAll(`input[name="${option1.name}"]`))
+        option.addEventListener('change', markStale);
+    // One step to the whole panel: to its top, with the focus, whose keys
+    // scroll and select it.
+    byId('show_all').addEventListener('click', () => {
+        buying.scrollIntoView({ block: 'start', inline: 'nearest' });
+        buying.focus({ preventScroll: true });
+    });
+    printButton.addEventListener('click', () => window.print());
+    // A link pasted into the address of an open page.
+    addEventListener('hashchange', openLink);
     // The voltage field has the focus at start: autofocus gives it for the
     // first frame where the browser allows, this on every other load. The
-    // page opens at its top left, whatever the zoom.
+    // page opens at its top left, whatever the zoom; from a link, with its
+    // supply filled in and pressed.
     firstFocus.focus({ preventScroll: true });
     window.scrollTo(0, 0);
-    whenIdle(userDecimalSeparator);
+    if (!openLink())
+        whenIdle(userDecimalSeparator);
 })();

@@ -56,7 +56,7 @@ void Buying_column::make_fields(QWidget *previous)
 {
     const QFont font = view->font();
     shopping->setFont(font);
-    show_all = new QPushButton(qt_text(words::show_all), bar);
+    show_all = new QPushButton(QStringLiteral("%1 (%2)").arg(qt_text(words::show_all), qt_text(words::show_all_key)), bar);
     show_all->setObjectName(QStringLiteral("show_all"));
     save_pdf = new QPushButton(qt_text(words::save_pdf), bar);
     save_pdf->setObjectName(QStringLiteral("save_pdf"));

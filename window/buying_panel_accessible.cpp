@@ -27,8 +27,8 @@ QString cell_text(const Buying_row &row)
 // panel's children and made again after each press.
 class Panel_accessible;
 
-// A part that stands for text of the panel: its heading, its line of inputs,
-// its notice, or a cell of its table.
+// A part that stands for text of the panel: its heading, one of its lines
+// (inputs, notice, verdict, relation), or a cell of its table.
 class Panel_text : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     Panel_text(QAccessibleInterface *parent, QAccessible::Role role, QString text, int row = -1, int column = -1)
@@ -218,7 +218,7 @@ private:
                 self->parts_.push_back(QAccessible::registerAccessibleInterface(part));
             };
             add(new Panel_text(self, QAccessible::Heading, qt_text(design::buying_panel::title)));
-            for (const std::string *line : {&panel.inputs, &panel.notice, &panel.relation, &panel.verdict})
+            for (const std::string *line : {&panel.inputs, &panel.notice, &panel.verdict, &panel.relation})
                 if (!line->empty())
                     add(new Panel_text(self, QAccessible::StaticText, qt_text(*line)));
             if (!panel.rows.empty())

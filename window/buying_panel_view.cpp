@@ -31,7 +31,7 @@ QString qt_text(std::string_view utf8)
 constexpr QChar cell_start(0xFDD0), table_end(0xFDD1);
 
 // The label's text: the title, then the inputs it describes, the user's
-// transformer's verdict, how the design's figures lead to these, and a row
+// transformer's verdict in bold, how the design's figures lead to these, and a row
 // for each figure, its label, the figure and, below it in the ink's lighter
 // shade, why; or the reason there are none. Before the first press, what it
 // will hold; after a failure, the title alone, but for a notice.
@@ -42,11 +42,10 @@ QString html_of(const Buying_panel &panel, const QColor &lighter)
     QString html = QStringLiteral("<b>%1</b>").arg(escaped(words::title));
     if (panel.empty() && panel.notice.empty() && panel.rows.empty())
         return html + QStringLiteral("<br>") + escaped(words::before_first_press);
-    for (const std::string *line : {&panel.inputs, &panel.notice, &panel.relation})
+    for (const std::string *line : {&panel.inputs, &panel.notice, &panel.verdict, &panel.relation})
         if (!line->empty())
-            html += QStringLiteral("<br>") + escaped(*line);
-    if (!panel.verdict.empty())
-        html += QStringLiteral("<br><b>%1</b>").arg(escaped(panel.verdict));
+            html += line == &panel.verdict ? QStringLiteral("<br><b>%1</b>").arg(escaped(*line))
+                                           : QStringLiteral("<br>") + escaped(*line);
     if (!panel.rows.empty()) {
         html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
         for (const Buying_row &row : panel.rows) {
@@ -81,10 +80,12 @@ void Buying_panel_view::show_panel(const Buying_panel &panel)
 {
     panel_ = panel;
     ++shown_;
-    // The why in the ink, halfway to the face: lighter, and legible on either.
+    // The why in the ink, a third of the way to the face: lighter, and as
+    // legible as small text must be (7:1 for black on the usual grey).
     const QColor ink = palette().color(QPalette::WindowText), face = palette().color(QPalette::Window);
-    setText(html_of(panel, QColor((ink.red() + face.red()) / 2, (ink.green() + face.green()) / 2,
-                                  (ink.blue() + face.blue()) / 2)));
+    const auto lighter = [&](int i, int f) { return (2 * i + f) / 3; };
+    setText(html_of(panel, QColor(lighter(ink.red(), face.red()), lighter(ink.green(), face.green()),
+                                  lighter(ink.blue(), face.blue()))));
     // Without an assistive technology these go nowhere, and make nothing.
     QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&reordered);

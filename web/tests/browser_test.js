@@ -25,8 +25,9 @@ const accessibleNames = [
     'Immettere valore di tensione (V)', 'Immettere valore di corrente (A)', 'Immettere % ondulazione (%)',
     'Valore del condensatore (uF)', 'Tensione secondario trasf. (Veff)', 'Frequenza di rete 50 Hz',
     'Frequenza di rete 60 Hz', 'Calcola', 'Esci', "Schema dell'alimentatore",
-    // and the user's own transformer's and the mains', beside "Cosa comprare"
-    'Veff a pieno carico', 'VA', 'Veff a vuoto', 'Veff di rete',
+    // and beside "Cosa comprare" its line's two buttons, the user's own
+    // transformer's fields and the mains'
+    'Tutto il pannello', 'Stampa', 'Veff a pieno carico', 'VA', 'Veff a vuoto', 'Veff di rete',
 ];
 
 // The pixels one press draws, from the core built for Node.
@@ -47,7 +48,7 @@ async function launch(language) {
 }
 
 async function openPage({ language = 'it-IT', width = 1400, height = 720, ratio = 1, scheme = 'light', phone = false,
-    auditor = null, neverIdle = false } = {}) {
+    auditor = null, neverIdle = false, fragment = '' } = {}) {
     const page = await browsers[language].newPage();
     // A browser busy from the start, which never finds idle time.
     if (neverIdle)
@@ -58,7 +59,7 @@ async function openPage({ language = 'it-IT', width = 1400, height = 720, ratio 
         await page.setBypassCSP(true);
     await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
     page.on('request', (request) => {
-        if (request.url() !== pageUrl && !request.url().startsWith('data:'))
+        if (request.url().split('#')[0] !== pageUrl && !request.url().startsWith('data:'))
             unexpected.push(`request for ${request.url()}`);
     });
     page.on('pageerror', (error) => unexpected.push(`page error: ${error.message}`));
@@ -70,7 +71,7 @@ async function openPage({ language = 'it-IT', width = 1400, height = 720, ratio 
         if (message.type() === 'error')
             unexpected.push(message.text());
     });
-    await page.goto(pageUrl, { waitUntil: 'load' });
+    await page.goto(pageUrl + fragment, { waitUntil: 'load' });
     if (auditor)
         await page.addScriptTag({ content: auditor });
     return page;
@@ -171,13 +172,15 @@ test('opens with its title, the focus in the voltage field, and goes round in th
         assert.equal(await value(page, index), ' ');
     assert.equal(await page.$eval(`${byId('Option1')} input`, (input) => input.checked), true);
     const visited = [];
-    for (let stop = 0; stop < 13; ++stop) {
+    for (let stop = 0; stop < 14; ++stop) {
         await page.keyboard.press('Tab');
         visited.push(await activeName(page));
     }
-    // The user's transformer, the mains and "Cosa comprare" after the design's last stop.
+    // After the design's last stop: the whole panel's button (the print waits
+    // for a press), the user's transformer, the mains and "Cosa comprare".
     assert.deepEqual(visited, ['Text1(1)', 'Text1(2)', 'Command1', 'Text1(3)', 'Text1(4)', 'Option1', 'Command2',
-        'Picture1', 'own_transformer_0', 'own_transformer_1', 'own_transformer_2', 'mains_volts', 'buying']);
+        'Picture1', 'show_all', 'own_transformer_0', 'own_transformer_1', 'own_transformer_2', 'mains_volts',
+        'buying']);
 });
 
 test('shows what to buy beside the design where the page is wide enough, below it otherwise, leaving the design\'s pixels as they are', async () => {
@@ -191,7 +194,7 @@ test('shows what to buy beside the design where the page is wide enough, below i
         assert.equal(place.top >= design.height, !beside, `at ${width} px from ${place.top}`);
         const text = await page.$eval('#buying', (section) => section.innerText);
         assert.match(text, /Per 12\sV, 1\sA, 10\s% di ondulazione, 50\sHz:/);
-        assert.match(text, /Condensatore\s+10000\suF \(E12\), almeno 8468\suF nominali \(-20\s%\)/);
+        assert.match(text, /Condensatore per un resistore\s+10000\suF \(E12\)\s+almeno 8468\suF nominali \(-20\s%\)/);
         const shown = await page.screenshot({ clip: design });
         await page.$eval('#buying', (section) => { section.style.display = 'none'; });
         assert.ok(shown.equals(await page.screenshot({ clip: design })), `the design's pixels at ${width} px`);
@@ -225,20 +228,20 @@ test('answers for the user\'s own transformer above "Cosa comprare", outside the
         assert.equal(await calcola(page), null);
         const text = await page.$eval('#buying', (section) => section.innerText);
         assert.match(text, /50\sHz, con il tuo trasformatore:/);
-        assert.match(text, /1\.93\sA eff\. su 2\.50 nominali: basta per 1\sA/);
+        assert.match(text, /Il tuo trasformatore \(12\sVeff, 30\sVA\) basta per 1\sA: 1\.93\sA eff\. su 2\.50 nominali\./);
         assert.equal(await value(page, 3), ' 6773.84');
         await page.$eval(byId('own_transformer_1'), (input) => { input.value = 'trenta'; });
         assert.equal(await calcola(page), null);
         assert.match(await page.$eval('#buying', (section) => section.innerText),
-            /Il tuo trasformatore: VA «trenta» non è un numero; la risposta è per il trasformatore trovato\./);
+            /Il tuo trasformatore: VA «trenta» non è un numero\. La risposta è per quello che il pannello trova: 10\.8\sVeff, 2\.29\sA, 24\.6\sVA\./);
         // The primary's fuse at 230 V where the mains' field is blank, as it shows, or at the voltage typed.
         assert.equal(await page.$eval(byId('mains_volts'), (input) => input.placeholder), '230');
         assert.match(await page.$eval('#buying', (section) => section.innerText),
-            /Fusibile sul primario\s+T\s315\smA, 250\sV, 5×20\smm: primario 0\.107\sA eff\. a 230\sV/);
+            /Fusibile sul primario\s+T\s315\smA, 5×20\smm, 250\sV\s+primario 0\.107\sA eff\. a 230\sV/);
         await page.type(byId('mains_volts'), '120');
         assert.equal(await calcola(page), null);
         assert.match(await page.$eval('#buying', (section) => section.innerText),
-            /Fusibile sul primario\s+T\s250\smA, 250\sV, 5×20\smm: primario 0\.205\sA eff\. a 120\sV/);
+            /Fusibile sul primario\s+T\s250\smA, 5×20\smm, 250\sV\s+primario 0\.205\sA eff\. a 120\sV/);
         // The design's pixels with the fields hidden are those with them shown.
         const shown = await page.screenshot({ clip: design });
         await page.$eval('#buying_column', (column) => { column.style.visibility = 'hidden'; });
@@ -425,7 +428,8 @@ test('tells a screen reader the results, and search engines what the page is', a
     assert.equal(await calcola(page), null);
     assert.equal(await page.$eval('#announcement', (element) => element.textContent),
         'Valore del condensatore (uF): 6773.84; Tensione secondario trasf. (Veff): 9.52; '
-        + 'Cosa comprare: Condensatore, 10000\u00A0uF (E12), almeno 8468\u00A0uF nominali (-20\u00A0%)');
+        + 'Cosa comprare: Da comprare: condensatore 10000\u00A0uF 25\u00A0V \u00B7 ponte da 2\u00A0A 50\u00A0V \u00B7 '
+        + 'trasformatore 10.8\u00A0Veff 2.29\u00A0A 24.6\u00A0VA, resistente al cortocircuito \u00B7 fusibile T\u00A0315\u00A0mA');
     // A negative voltage: its results, and the panel's notice.
     await fill(page, '-12', '1', '10');
     assert.equal(await calcola(page), null);
@@ -447,7 +451,156 @@ test('selects "Cosa comprare" alone when all is selected within it', async () =>
     const lines = (text) => text.replace(/\n+/g, '\n').trim();
     assert.equal(lines(selected), lines(panel));
     assert.ok(!selected.includes(announced), 'the hidden announcement is not selected');
-    assert.match(selected, /Condensatore\t10000\suF/);
+    assert.match(selected, /Condensatore per un resistore\t10000\suF/);
+});
+
+// What is in sight of an element: its box within the viewport's.
+const inSight = (page, selector) => page.$eval(selector, (element) => {
+    const box = element.getBoundingClientRect();
+    return box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight && box.right <= innerWidth && box.height > 0;
+});
+
+// Laptops' screens, a browser's window on one (its toolbars take the rest),
+// a tablet's, and phones'.
+const screens = [[1366, 768], [1280, 720], [1536, 864], [1920, 1080], [1366, 657], [1024, 640],
+    [360, 740, true], [390, 844, true], [430, 932, true]];
+
+test('after a press, shows what to buy in sight at every screen\'s size, outside the design, one step from the whole panel', async () => {
+    const design = { width: 1351, height: 661 };
+    for (const [width, height, phone = false] of screens) {
+        const page = await openPage({ width, height, phone, ratio: phone ? 3 : 1 });
+        const at = `at ${width} x ${height}`;
+        assert.match(await page.$eval('#buying_line', (line) => line.textContent), /^Premi «Calcola»: qui compaiono/, at);
+        await fill(page, '12', '1', '10');
+        await page.type(byId('own_transformer_0'), '12');
+        await page.type(byId('own_transformer_1'), '20');
+        await page.evaluate(() => window.scrollTo(0, 0));
+        assert.equal(await calcola(page), null);
+        assert.match(await page.$eval('#buying_line', (line) => line.textContent),
+            /^Da comprare: condensatore 10000\suF 35\sV · ponte da 2\sA 50\sV · il tuo trasformatore non basta: uno da 10\.8\sVeff 2\.29\sA/,
+            at);
+        assert.ok(await inSight(page, '#buying_line'), `the line in sight ${at}`);
+        assert.ok(await inSight(page, field(3)), `the capacitance in sight ${at}`);
+        if (width >= design.width) {
+            const line = await page.$eval('#buying_line', (element) => element.getBoundingClientRect().toJSON());
+            const [left, top] = await page.evaluate(() => [scrollX, scrollY]);
+            assert.ok(line.top + top >= design.height || line.left + left >= design.width, `the line over the design ${at}`);
+        }
+        if (width === 1366 && height === 768)
+            await page.screenshot({ path: screenshotPath });
+        // One step to the whole panel: its top in sight, the verdict first.
+        await page.click('#show_all');
+        const panelTop = await page.$eval('#buying', (panel) => panel.getBoundingClientRect().top);
+        assert.ok(panelTop > -1 && panelTop < height / 2, `the panel's top at ${panelTop} ${at}`);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'buying');
+        assert.match(await page.$eval('#buying', (panel) => panel.innerText),
+            /Cosa comprare\s+Per 12\sV, 1\sA, 10\s% di ondulazione, 50\sHz, con il tuo trasformatore:\s+Il tuo trasformatore \(12\sVeff, 20\sVA\) non basta per 1\sA: 1\.77\sA eff\. su 1\.66 nominali\. Basta uno da 10\.8\sVeff, 2\.29\sA, 24\.6\sVA\./);
+        await page.close();
+    }
+});
+
+test('says at once that its answer is stale when a field changes after a press, until the next', async () => {
+    const page = await openPage({ width: 1920, height: 1080 });
+    const stale = /^I valori sono cambiati: questa risposta è per quelli di prima\./;
+    // Nothing is stale before a press.
+    await page.type(byId('own_transformer_0'), '1');
+    assert.match(await page.$eval('#buying_line', (line) => line.textContent), /^Premi/);
+    await fill(page, '12', '1', '10');
+    assert.equal(await calcola(page), null);
+    for (const change of [() => page.type(byId('own_transformer_1'), '0'), () => page.type(byId('mains_volts'), '1'),
+        () => type(page, 2, '5'), () => page.click(`${byId('Option2')} input`)]) {
+        assert.equal(await calcola(page), null);
+        assert.doesNotMatch(await page.$eval('#buying', (panel) => panel.innerText), /I valori sono cambiati/);
+        await change();
+        assert.match(await page.$eval('#buying_line', (line) => line.textContent), stale);
+        assert.match(await page.$eval('#buying', (panel) => panel.innerText), /Cosa comprare\s+I valori sono cambiati/);
+    }
+    await page.close();
+});
+
+test('names a side field\'s decimal point where a comma is expected, and the transformer it answers for', async () => {
+    for (const [language, typed, said] of [['it-IT', '14.5', 'la virgola, non il punto'],
+        ['en-GB', '14,5', 'il punto, non la virgola']]) {
+        const page = await openPage({ language, width: 1920, height: 1080 });
+        await fill(page, '12', '1', '10');
+        await page.type(byId('own_transformer_0'), typed);
+        await page.type(byId('own_transformer_1'), '30');
+        assert.equal(await calcola(page), null);
+        const text = await page.$eval('#buying', (panel) => panel.innerText);
+        assert.ok(text.includes(`Il tuo trasformatore: Veff a pieno carico «${typed}» non è un numero. `
+            + `Come separatore decimale si usa ${said}. La risposta è per quello che il pannello trova:`),
+        text.split('\n').slice(0, 4).join(' | '));
+        await page.close();
+    }
+});
+
+test('keeps a press in its address, whose link opens the same supply pressed, its texts never run', async () => {
+    const page = await openPage({ width: 1920, height: 1080 });
+    const [hash, entries] = await page.evaluate(() => [location.hash, history.length]);
+    assert.equal(hash, '');
+    await fill(page, '12', '1,5', '10');
+    await page.type(byId('own_transformer_0'), '12');
+    await page.type(byId('own_transformer_1'), '30');
+    await page.click(`${byId('Option2')} input`);
+    assert.equal(await calcola(page), null);
+    const link = await page.evaluate(() => location.hash);
+    const [capacitance, panel] = [await value(page, 3), await page.$eval('#buying', (section) => section.innerText)];
+    assert.equal(await page.evaluate(() => history.length), entries, 'a press adds nothing to the history');
+    await page.close();
+    // Opened in the same language, and in one that writes a point.
+    for (const [language, current] of [['it-IT', '1,5'], ['en-GB', '1.5']]) {
+        const opened = await openPage({ language, width: 1920, height: 1080, fragment: link });
+        await pressDone(opened);
+        await opened.waitForFunction(() => document.querySelector('[data-field="capacitance"]').value.trim() !== '');
+        assert.deepEqual(await Promise.all([0, 1, 2].map((index) => value(opened, index))), ['12', current, '10']);
+        assert.equal(await opened.$eval(`${byId('Option2')} input`, (input) => input.checked), true);
+        assert.equal(await value(opened, 3), capacitance);
+        assert.equal(await opened.$eval('#buying', (section) => section.innerText), panel);
+        await opened.close();
+    }
+    // Hostile links: their texts shown as texts, refused as typed ones
+    // would be, the 50 Hz option kept where the frequency is not 60.
+    const markup = '<img src=x onerror="document.title=1">';
+    for (const texts of [[markup, '1', '10', '<b>'], ['9'.repeat(300000), '1', '10', ''], ['12', '1', '10', markup]]) {
+        const linked = new URLSearchParams([['tensione', texts[0]], ['corrente', texts[1]], ['ondulazione', texts[2]],
+            ['veff', texts[3]], ['hz', '70']]);
+        const hostile = await openPage({ fragment: `#${linked}` });
+        const shown = await pressDone(hostile);
+        const panelShown = await hostile.$eval('#buying', (section) => section.innerText);
+        assert.deepEqual(await Promise.all([0, 1, 2].map((index) => value(hostile, index))), texts.slice(0, 3));
+        assert.equal(await hostile.evaluate(() => document.querySelectorAll('img, b').length), 1, 'the schematic alone');
+        assert.equal(await hostile.title(), 'Calcolo Condensatore di filtro.');
+        assert.equal(await hostile.$eval(`${byId('Option1')} input`, (input) => input.checked), true);
+        await hostile.close();
+        const typed = await openPage();
+        await typed.evaluate((given) => {
+            given.forEach((text, index) => { document.getElementById(`Text1(${index})`).value = text; });
+            document.getElementById('own_transformer_0').value = given[3];
+        }, texts);
+        await typed.click(byId('Command1'));
+        assert.deepEqual(shown, await pressDone(typed));
+        assert.equal(panelShown, await typed.$eval('#buying', (section) => section.innerText));
+        await typed.close();
+    }
+    // Without a link, the design's start: nothing pressed.
+    const plain = await openPage({ fragment: '#' });
+    assert.equal(await value(plain, 3), ' ');
+    assert.equal(await activeName(plain), 'Text1(0)');
+    await plain.close();
+});
+
+test('prints the design, its line and the whole panel on one A4 page', async () => {
+    for (const fragment of ['#tensione=12&corrente=1&ondulazione=10&veff=12&va=20&separatore=.&hz=50',
+        '#tensione=48&corrente=6&ondulazione=5&veff=40&va=300&veff_vuoto=x&rete=14.5&separatore=.&hz=60']) {
+        const page = await openPage({ width: 1366, height: 768, fragment });
+        await page.waitForFunction(() => document.querySelector('[data-field="capacitance"]').value.trim() !== '');
+        assert.equal(await page.$eval('#print', (button) => button.disabled), false);
+        const pdf = Buffer.from(await page.pdf({ format: 'A4', preferCSSPageSize: true })).toString('latin1');
+        assert.equal(pdf.match(/\/Type\s*\/Pages[^>]*\/Count (\d+)/)?.[1], '1', fragment);
+        await page.emulateMediaType('print');
+        assert.equal(await page.$eval('#show_all', (button) => getComputedStyle(button).display), 'none');
+        await page.close();
+    }
 });
 
 test('draws every diagram again in the new ink when the colour scheme changes', async () => {
@@ -524,6 +677,11 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
         assert.deepEqual(await page.evaluate(() => [0, 1, 2, 3, 4].map(
             (index) => document.getElementById(`Text1(${index})`).getAttribute('inputmode'))),
         ['decimal', 'decimal', 'decimal', 'none', 'none']);
+        // The mains' frequency before "Calcola", seen before the press.
+        const [frequencyBox, calcolaTop] = await page.evaluate(() => [
+            document.getElementById('Frame1').getBoundingClientRect().bottom,
+            document.getElementById('Command1').getBoundingClientRect().top]);
+        assert.ok(frequencyBox <= calcolaTop, `the frequency down to ${frequencyBox}, "Calcola" from ${calcolaTop}`);
         // "Calcola" and "Esci" well apart.
         const [calcolaBox, esciBox] = await page.evaluate(() => ['Command1', 'Command2'].map(
             (id) => document.getElementById(id).getBoundingClientRect().toJSON()));
@@ -776,6 +934,19 @@ test('in Firefox at a phone\'s width, shows every prompt whole, above its field,
     await fill(page, '12', '1', '10');
     assert.equal(await calcola(page), null);
     assert.deepEqual([await value(page, 3), await value(page, 4)], [' 6773.84', ' 9.52']);
+    assert.ok(await inSight(page, '#buying_line'), 'the line in sight on the phone');
+    // And in a 1366 x 768 window, its toolbars taking their share: the line
+    // in sight after a press, and its link's supply pressed on opening.
+    await page.setViewport({ width: 1366, height: 657 });
+    await page.goto(pageUrl, { waitUntil: 'load' });
+    await fill(page, '12', '1', '10');
+    assert.equal(await calcola(page), null);
+    assert.ok(await inSight(page, '#buying_line'), 'the line in sight in the window');
+    assert.match(await page.$eval('#buying_line', (line) => line.textContent), /^Da comprare: condensatore 10000/);
+    await page.goto(pageUrl + await page.evaluate(() => location.hash), { waitUntil: 'load' });
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => document.querySelector('[data-field="capacitance"]').value.trim() !== '');
+    assert.equal(await value(page, 3), ' 6773.84');
     await page.close();
 });
 

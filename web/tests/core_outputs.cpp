@@ -158,9 +158,11 @@ int main(int argc, char **argv)
             for_each_pixel(segment, [&](int x, int y) { pixels.add(x * 4096 + y); });
         }
         line += std::to_string(segments.value) + " " + std::to_string(pixels.value);
-        line += " {" + outcome.buying.inputs + "|" + outcome.buying.notice;
-        for (const auto &[label, value] : outcome.buying.rows)
-            line += "|" + label + ": " + value;
+        const Buying_panel &buying = outcome.buying;
+        line += " {" + buying.inputs + "|" + buying.verdict + "|" + buying.relation + "|" + buying.shopping + "|"
+                + buying.notice;
+        for (const Buying_row &row : buying.rows)
+            line += "|" + row.label + ": " + row.value + " (" + row.why + ")";
         line += "}";
         std::puts(line.c_str());
     }
