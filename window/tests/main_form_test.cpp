@@ -26,6 +26,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -150,6 +151,9 @@ private slots:
     void reads_what_to_buy_as_a_table();
     void rings_what_to_buy_while_it_has_the_focus();
     void copies_what_to_buy_a_row_a_line();
+    void keeps_what_to_buy_in_sight_after_a_press();
+    void says_its_answer_is_stale_until_the_next_press();
+    void saves_the_design_and_the_panel_on_one_pdf_page();
 
     void esci_closes_the_window();
 
@@ -736,6 +740,80 @@ void Main_form_test::copies_what_to_buy_a_row_a_line()
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(line_of(row) + "\n" + line_of(next)));
 }
 
+// After a press the line of what to buy is in sight, under the design
+// where the panel stands below it, the capacitance with it; F6 shows the
+// panel's top, with the focus.
+void Main_form_test::keeps_what_to_buy_in_sight_after_a_press()
+{
+    QTRY_VERIFY(form->findChild<QPushButton *>(QStringLiteral("show_all")));
+    auto *line = control<QLabel>(QStringLiteral("buying_line"));
+    QVERIFY(line->text().startsWith(QString::fromUtf8("Premi «Calcola»: qui compaiono")));
+    fill("12", "1", "10");
+    form->horizontalScrollBar()->setValue(0);
+    form->verticalScrollBar()->setValue(0);
+    QCOMPARE(press(calcola()), QString());
+    QVERIFY(line->text().startsWith(QString::fromUtf8("Da comprare: condensatore 10000\u00A0uF 25\u00A0V")));
+    const QRect in_sight = form->viewport()->rect();
+    const auto seen = [&](const QWidget *widget) { return QRect(widget->mapTo(form->viewport(), QPoint(0, 0)), widget->size()); };
+    const QRect place = seen(line);
+    QVERIFY2(place.top() >= 0 && place.bottom() <= in_sight.bottom() && place.intersects(in_sight),
+             qPrintable(QStringLiteral("the line at %1, %2").arg(place.top()).arg(place.bottom())));
+    QVERIFY(in_sight.contains(seen(field(3))));
+    QVERIFY(!on_surface(line).intersects(QRect(QPoint(0, 0), design_size)));
+
+    QTest::keyClick(form.get(), Qt::Key_F6);
+    auto *panel = control<QLabel>(QStringLiteral("buying_panel"));
+    QTRY_VERIFY(panel->hasFocus());
+    QVERIFY(in_sight.contains(seen(panel).topLeft()));
+    QCOMPARE(control<QPushButton>(QStringLiteral("show_all"))->text(), QStringLiteral("Tutto il pannello (F6)"));
+}
+
+// A change to any field a press reads, or to the frequency, leaves the
+// answer stale until the next press; before any answer, nothing is.
+void Main_form_test::says_its_answer_is_stale_until_the_next_press()
+{
+    QTRY_VERIFY(form->findChild<QLineEdit *>(QStringLiteral("mains_volts")));
+    auto *line = control<QLabel>(QStringLiteral("buying_line"));
+    const QString stale = QString::fromUtf8(design::buying_panel::stale.data());
+    QTest::keyClicks(control<QLineEdit>(QStringLiteral("own_transformer_0")), "1");
+    QVERIFY(line->text() != stale);
+    fill("12", "1", "10");
+    const std::array<std::function<void()>, 4> changes{
+        [&] { QTest::keyClicks(control<QLineEdit>(QStringLiteral("own_transformer_1")), "0"); },
+        [&] { QTest::keyClicks(control<QLineEdit>(QStringLiteral("mains_volts")), "1"); },
+        [&] { type(2, "5"); },
+        [&] { QTest::mouseClick(control<QRadioButton>(QStringLiteral("Option2")), Qt::LeftButton); },
+    };
+    for (const auto &change : changes) {
+        QCOMPARE(press(calcola()), QString());
+        QVERIFY(line->text().startsWith(QStringLiteral("Da comprare")));
+        change();
+        QCOMPARE(line->text(), stale);
+    }
+}
+
+// Saved as PDF: one A4 page, the design drawn and the panel's words in it;
+// nothing to save before a press.
+void Main_form_test::saves_the_design_and_the_panel_on_one_pdf_page()
+{
+    QTRY_VERIFY(form->findChild<QPushButton *>(QStringLiteral("save_pdf")));
+    QVERIFY(!control<QPushButton>(QStringLiteral("save_pdf"))->isEnabled());
+    fill("12", "1", "10");
+    QCOMPARE(press(calcola()), QString());
+    QVERIFY(control<QPushButton>(QStringLiteral("save_pdf"))->isEnabled());
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("cosa-comprare.pdf"));
+    QVERIFY(form->write_pdf(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 1);
+    QVERIFY(pdf.contains("/MediaBox [0 0 595"));  // A4: 595 x 842 points
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(!form->write_pdf(directory.filePath(QStringLiteral("no such folder/cosa-comprare.pdf"))));
+}
+
 void Main_form_test::sixty_hertz_changes_only_the_capacitance()
 {
     fill("12", "1", "10");
@@ -997,7 +1075,9 @@ void Main_form_test::scrolls_only_when_the_design_does_not_fit()
     const auto scrolls = [&] {
         return form->horizontalScrollBar()->isVisible() || form->verticalScrollBar()->isVisible();
     };
-    // The design and "Cosa comprare", beside it or below it.
+    // The design and "Cosa comprare", beside it or below it, with the
+    // fields it gains after the first frame.
+    QTRY_VERIFY(form->findChild<QLineEdit *>(QStringLiteral("mains_volts")));
     const QSize whole = form->widget()->minimumSize();
     QVERIFY(whole.width() >= design_size.width() && whole.height() >= design_size.height());
     const bool fits = form->width() >= whole.width() && form->height() >= whole.height();
