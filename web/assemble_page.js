@@ -130,7 +130,8 @@ const numberField = (id, label, placeholder) => `<label for="${id}">${html(label
 const ownFields = [...buyingPanel.ownFields.map((label, index) => numberField(`own_transformer_${index}`, label)),
     numberField('mains_volts', buyingPanel.mainsField, buyingPanel.defaultMainsVolts)];
 // Its line first: one step to the whole panel, one to print it, and what
-// the panel holds or will hold. The print waits for a press.
+// the panel holds or will hold. The print waits for a press. Where the line
+// stands apart from the panel, the panel too says what it will hold.
 body.push('<div id="buying_column"><div id="buying_bar">'
     + `<button id="show_all" type="button">${html(buyingPanel.showAll)}</button>`
     + `<button id="print" type="button" disabled>${html(buyingPanel.print)}</button>`
@@ -141,7 +142,7 @@ body.push('<div id="buying_column"><div id="buying_bar">'
     + `<h2 id="buying_title">${html(buyingPanel.title)}</h2>`
     + `<p id="buying_stale" class="stale" hidden>${html(buyingPanel.stale)}</p>`
     + `<p id="buying_inputs"></p><p id="buying_verdict"></p><p id="buying_relation"></p>`
-    + `<p id="buying_notice">${html(buyingPanel.beforeFirstPress)}</p>`
+    + `<p id="buying_before">${html(buyingPanel.beforeFirstPress)}</p><p id="buying_notice"></p>`
     + '<table id="buying_rows"></table></section></div>');
 
 // Where the design's width does not fit, the controls go down the page in

@@ -185,6 +185,7 @@
         buyingLine.textContent = text(instance._buying_shopping()) || text(instance._buying_notice()) || beforeFirstPress;
         printButton.disabled = rows.length === 0;
         stale = false;
+        byId('buying_before').hidden = true;
         buyingLine.style.minHeight = '';
         byId('buying_stale').hidden = true;
     }

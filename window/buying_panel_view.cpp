@@ -33,15 +33,14 @@ constexpr QChar cell_start(0xFDD0), table_end(0xFDD1);
 // The label's text: the title, then the inputs it describes, the user's
 // transformer's verdict in bold, how the design's figures lead to these, and a row
 // for each figure, its label, the figure and, below it in the ink's lighter
-// shade, why; or the reason there are none. Before the first press, what it
-// will hold; after a failure, the title alone, but for a notice.
+// shade, why; or the reason there are none. Before the first press and
+// after a failure, the title alone: the column's line, right above, says
+// what it will hold.
 QString html_of(const Buying_panel &panel, const QColor &lighter)
 {
     namespace words = design::buying_panel;
     const auto escaped = [](std::string_view plain) { return qt_text(plain).toHtmlEscaped(); };
     QString html = QStringLiteral("<b>%1</b>").arg(escaped(words::title));
-    if (panel.empty() && panel.notice.empty() && panel.rows.empty())
-        return html + QStringLiteral("<br>") + escaped(words::before_first_press);
     for (const std::string *line : {&panel.inputs, &panel.notice, &panel.verdict, &panel.relation})
         if (!line->empty())
             html += line == &panel.verdict ? QStringLiteral("<br><b>%1</b>").arg(escaped(*line))
