@@ -44,9 +44,14 @@ inline constexpr std::string_view before_first_press =
 // Once a field changes after a press, until the next one.
 inline constexpr std::string_view stale = "I valori sono cambiati: questa risposta \u00E8 per quelli di prima. "
                                           "Premi \u00ABCalcola\u00BB.";
-// A dual rail typed where one voltage goes: the design cannot read it.
+// A dual rail typed where one voltage goes: the design cannot read it. The
+// other rail of a centre-tapped secondary behind one bridge is sized as the
+// first, and the transformer's VA are both windings' (Petra-toroid's and
+// Efiter's notes on dual secondaries).
 inline constexpr std::string_view dual_rail =
-    "Il pannello dimensiona un solo ramo positivo: per \u00B1V dimensiona V, un ramo, e comprane due.";
+    "Il pannello dimensiona un solo ramo positivo: per \u00B1V scrivi V e la corrente di un ramo. "
+    "L'altro ramo vuole un condensatore uguale e un secondo avvolgimento uguale; "
+    "il trasformatore porta la somma dei VA dei due avvolgimenti.";
 
 // Each text of the panel with its figures in braces, by name; a no-break
 // space (U+00A0) joins each number to its unit.
