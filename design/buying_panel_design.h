@@ -59,7 +59,6 @@ inline constexpr std::string_view dual_rail =
 // The line of inputs, and behind the user's own transformer.
 inline constexpr std::string_view inputs =
     "Per {volts}\u00A0V, {amperes}\u00A0A, {ripple}\u00A0% di ondulazione, {hertz}\u00A0Hz{own}:";
-inline constexpr std::string_view own_inputs = ", con il tuo trasformatore";
 
 // The few things to buy, in one line, in sight after each press.
 inline constexpr std::string_view shopping = "Da comprare: {items}";
@@ -110,8 +109,14 @@ enum Row {
     regulation,
     resistor_load,
     regulator_load,
+    // The user's regulator's, only where one is given.
+    regulator_margin,
+    regulator_input,
+    regulator_heat,
+    heat_sink,
     row_count
 };
+inline constexpr std::size_t rows_without_regulator = regulator_margin;
 inline constexpr std::array<std::string_view, row_count> labels{
     "Condensatore per un resistore",
     "Condensatore: tensione",
@@ -130,6 +135,10 @@ inline constexpr std::array<std::string_view, row_count> labels{
     "Regolazione assunta",
     "Tensione sul resistore",
     "Tensione al regolatore",
+    "Regolatore: margine",
+    "Regolatore: ingresso massimo",
+    "Regolatore: potenza",
+    "Regolatore: dissipatore",
 };
 
 inline constexpr std::string_view capacitor_value = "{e12}\u00A0uF (E12)";
@@ -263,5 +272,108 @@ inline constexpr std::string_view own_beyond_diodes =
 inline constexpr std::string_view mains_field = "Veff di rete";
 inline constexpr double default_mains_volts = 230;
 inline constexpr Field_range mains_range{100, 250};
+
+// The user's regulator, after the capacitor: its kind, "nessuno" first,
+// then the parts in the order of the program's catalogue; its output
+// voltage, a negative part's by its magnitude, as the panel sizes one rail;
+// the air around it, blank for inside a box, which the field shows greyed.
+inline constexpr std::string_view regulator_heading = "Il tuo regolatore (facoltativo)";
+inline constexpr std::string_view regulator_kind_field = "Tipo";
+inline constexpr std::array<std::string_view, 7> regulator_kinds{
+    "nessuno",
+    "78xx (fisso, positivo)",
+    "79xx (fisso, negativo)",
+    "LM317 (regolabile, positivo)",
+    "LM337 (regolabile, negativo)",
+    "LM2940 (1\u00A0A, basso dropout)",
+    "LM1085 (3\u00A0A, basso dropout)",
+};
+inline constexpr std::array<std::string_view, 2> regulator_fields{
+    "Tensione d'uscita (V)",
+    "Aria intorno (\u00B0C)",
+};
+inline constexpr std::array<Field_range, 2> regulator_ranges{{{1.2, 60}, {-40, 100}}};
+inline constexpr double default_air_celsius = 45;
+inline constexpr std::string_view regulator_problem = "Il tuo regolatore: {problem} La risposta \u00E8 senza regolatore.";
+// How the inputs' line names it: a fixed part by its number where its
+// output is one it is made for ("7812"), any other by its family.
+inline constexpr std::string_view with_own = ", con {items}";
+inline constexpr std::string_view with_own_joiner = " e ";
+inline constexpr std::string_view own_transformer_item = "il tuo trasformatore";
+inline constexpr std::string_view own_regulator_item = "il tuo {name} a {volts}\u00A0V";
+
+// Its rows. The margin: the bottom of the ripple at the worst against its
+// output and dropout, the dropout said as the maker gives it.
+inline constexpr std::string_view regulator_capacitor_why_for_own =
+    "almeno {nominal}\u00A0uF nominali; tiene l'ingresso del regolatore sopra {needed}\u00A0V";
+inline constexpr std::string_view regulator_capacitor_none_for_own_why =
+    "nessuno fino a dieci volte quello per un resistore tiene l'ingresso sopra {needed}\u00A0V: vedi il margine";
+inline constexpr std::string_view regulator_asked = "chiesti {needed}\u00A0V: {output}\u00A0V d'uscita e {dropout}\u00A0V di dropout";
+inline constexpr std::string_view margin_value = "+{margin}\u00A0V: basta";
+inline constexpr std::string_view short_value = "mancano {short}\u00A0V: non basta";
+inline constexpr std::string_view short_type_volts = "; scrivi almeno {volts}\u00A0V";
+inline constexpr std::string_view short_own_transformer = "; serve un trasformatore da almeno {volts}\u00A0Veff";
+inline constexpr std::string_view margin_why =
+    "ingresso minimo {lowest}\u00A0V (rete -{tolerance}\u00A0%, trasformatore pi\u00F9 morbido, condensatore "
+    "-{capacitor}\u00A0%, piena corrente) contro {output}\u00A0V d'uscita e {dropout}\u00A0V di dropout {dropout_as}";
+inline constexpr std::array<std::string_view, 3> dropout_as{
+    "(tipico: il costruttore non d\u00E0 un massimo)",
+    "(raccomandato: il costruttore non d\u00E0 un massimo)",
+    "(massimo del costruttore)",
+};
+// The input's ceiling: without load at the highest mains, against the limit.
+inline constexpr std::string_view input_within = "{highest}\u00A0V: entro {limit}\u00A0V";
+inline constexpr std::string_view input_over = "{highest}\u00A0V: oltre {limit}\u00A0V";
+inline constexpr std::string_view input_over_fix =
+    "; un trasformatore da al pi\u00F9 {volts}\u00A0Veff, o un regolatore per ingressi pi\u00F9 alti";
+inline constexpr std::string_view input_why =
+    "a vuoto, rete +{tolerance}\u00A0%, trasformatore pi\u00F9 morbido; {limit}";
+inline constexpr std::array<std::string_view, 3> input_limit_as{
+    "limite tipico all'ingresso",
+    "limite raccomandato all'ingresso",
+    "limite del costruttore all'ingresso",
+};
+inline constexpr std::string_view input_difference =
+    "il costruttore ammette {difference}\u00A0V tra ingresso e uscita, qui {output}\u00A0V d'uscita";
+// The heat: the most it burns, where; and where the part may not give the current.
+inline constexpr std::string_view heat_value = "{watts}\u00A0W a {amperes}\u00A0A";
+inline constexpr std::string_view heat_at_full_value = "{watts}\u00A0W a piena corrente";
+inline constexpr std::string_view heat_why =
+    "ingresso medio {input}\u00A0V a rete +{tolerance}\u00A0%, trasformatore pi\u00F9 rigido, condensatore "
+    "+{capacitor}\u00A0%{quiescent}";
+inline constexpr std::string_view heat_quiescent = "; {milliamperes}\u00A0mA a massa compresi";
+inline constexpr std::string_view beyond_rating = "; oltre i suoi {rated}\u00A0A";
+inline constexpr std::string_view beyond_full_current =
+    "; con {difference}\u00A0V tra ingresso e uscita il costruttore garantisce la piena corrente solo fino a "
+    "{full}\u00A0V (a {at}\u00A0V, {least}\u00A0A)";
+inline constexpr std::string_view heat_after_margin = "dopo il margine";
+inline constexpr std::string_view heat_after_margin_why = "senza margine il regolatore non regola";
+// The heat sink, by the common ones' figures, from free air.
+inline constexpr std::string_view no_sink_needed = "nessuno";
+inline constexpr std::string_view no_sink_needed_why =
+    "in aria libera la giunzione arriva a {junction}\u00A0\u00B0C, entro {limit}\u00A0\u00B0C, con aria a "
+    "{air}\u00A0\u00B0C";
+inline constexpr std::string_view sink_value = "al pi\u00F9 {most}\u00A0K/W: {name} ({sink}\u00A0K/W)";
+inline constexpr std::string_view no_common_sink = "nessuno dei comuni: serve al pi\u00F9 {most}\u00A0K/W";
+inline constexpr std::string_view no_sink_at_all = "nessuno basta: il regolatore scalda troppo";
+inline constexpr std::string_view sink_why =
+    "giunzione entro {limit}\u00A0\u00B0C con aria a {air}\u00A0\u00B0C; giunzione-linguetta "
+    "{junction_case}\u00A0K/W, linguetta-dissipatore {grease}\u00A0K/W con pasta{pad}{cooler}";
+inline constexpr std::array<std::string_view, 3> sink_pad{
+    "",
+    "; la linguetta \u00E8 all'ingresso: un isolante aggiunge il suo",
+    "; la linguetta \u00E8 all'uscita: un isolante aggiunge il suo",
+};
+inline constexpr std::string_view cooler =
+    "; scalda meno un trasformatore da {volts}\u00A0Veff col condensatore da {farads}\u00A0uF";
+inline constexpr std::array<std::string_view, 5> sink_names{
+    "a clip", "a dita", "verticale da circuito stampato", "42\u00A0\u00D7\u00A042\u00A0\u00D7\u00A017\u00A0mm",
+    "profilato da 89\u00A0mm, lungo 50\u00A0mm",
+};
+// In the line of things to buy.
+inline constexpr std::string_view shopping_regulator_free = "{name} senza dissipatore";
+inline constexpr std::string_view shopping_regulator_sink = "{name} su dissipatore {sink}\u00A0K/W";
+inline constexpr std::string_view shopping_regulator_no_sink = "{name}: nessun dissipatore comune basta";
+inline constexpr std::string_view shopping_regulator_short = "{name}: mancano {short}\u00A0V";
 
 } // namespace design::buying_panel

@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -215,11 +217,123 @@ void bridge_row(const std::optional<supply::Bridge_rectifier> &bridge, Buying_ro
                   arg("from_surge", bridge->i2t_from_surge ? words::i2t_from_surge : std::string_view()));
 }
 
-// The few things to buy, from the rows' own figures.
+std::string joined(const std::vector<std::string> &items, std::string_view separator)
+{
+    std::string text;
+    for (const std::string &item : items)
+        text += (text.empty() ? "" : std::string(separator)) + item;
+    return text;
+}
+
+// The user's regulator as its makers number it: a fixed part by its output
+// where it is made for it ("7812"), any other by its family.
+std::string regulator_name(const supply::Own_regulator &regulator)
+{
+    const supply::Regulator_part &part = supply::regulator_part(regulator.family);
+    constexpr std::array<double, 9> fixed_outputs{5, 6, 8, 9, 10, 12, 15, 18, 24};
+    const bool fixed = regulator.family == supply::Regulator_family::fixed_positive ||
+                       regulator.family == supply::Regulator_family::fixed_negative;
+    if (fixed && std::find(fixed_outputs.begin(), fixed_outputs.end(), regulator.output_volts) != fixed_outputs.end())
+        return fmt::format("{}{:02}", std::string_view(part.name).substr(0, 2), static_cast<int>(regulator.output_volts));
+    return part.name;
+}
+
+// Where the bottom of the ripple falls short: by how much, shown rounded
+// up, so that the verdict never reads "mancano 0 V".
+std::string shortfall(const supply::Regulator_answer &answer) { return at_least(-answer.margin_volts); }
+
+// The four rows of the user's regulator.
+void regulator_rows(const Filter_inputs &inputs, const supply::Parts_to_buy &p, const supply::Regulator_answer &answer,
+                    Buying_row &margin, Buying_row &input, Buying_row &heat, Buying_row &sink)
+{
+    const supply::Regulator_part &part = supply::regulator_part(answer.regulator.family);
+    const std::string output = plain(answer.regulator.output_volts);
+    const std::string tolerance = percent(supply::mains_tolerance), capacitor = percent(supply::capacitor_tolerance);
+    const bool regulates = answer.margin_volts >= 0;
+    if (regulates) {
+        margin.value = say(words::margin_value, arg("margin", at_least_on_the_load(answer.margin_volts)));
+    } else {
+        margin.value = say(words::short_value, arg("short", shortfall(answer)));
+        if (answer.volts_to_type)
+            margin.value += say(words::short_type_volts, arg("volts", at_least(*answer.volts_to_type)));
+        else if (answer.transformer_volts)
+            margin.value += say(words::short_own_transformer, arg("volts", at_least(*answer.transformer_volts)));
+    }
+    margin.why = say(words::margin_why, arg("lowest", at_least_on_the_load(answer.lowest_input_volts)),
+                     arg("tolerance", tolerance), arg("capacitor", capacitor), arg("output", output),
+                     arg("dropout", plain(part.dropout_volts)),
+                     arg("dropout_as", words::dropout_as[static_cast<std::size_t>(part.dropout_as)]));
+
+    const bool over = answer.highest_input_volts > answer.input_limit_volts;
+    input.value = say(over ? words::input_over : words::input_within, arg("highest", at_least(answer.highest_input_volts)),
+                      arg("limit", plain(answer.input_limit_volts)));
+    if (answer.transformer_volts_within_limit)
+        input.value += say(words::input_over_fix,
+                           arg("volts", three_digits(*answer.transformer_volts_within_limit, Rounding::down)));
+    input.why = say(words::input_why, arg("tolerance", tolerance),
+                    arg("limit", part.limit_is_difference
+                                     ? say(words::input_difference,
+                                           arg("difference",
+                                               plain(supply::regulator_input_limit(part, answer.regulator.output_volts))),
+                                           arg("output", output))
+                                     : std::string(words::input_limit_as[static_cast<std::size_t>(part.limit_as)])));
+
+    if (!regulates) {
+        heat.value = sink.value = words::heat_after_margin;
+        heat.why = sink.why = words::heat_after_margin_why;
+        return;
+    }
+    heat.value = answer.watts_amperes == inputs.load_current
+                     ? say(words::heat_at_full_value, arg("watts", at_least(answer.watts)))
+                     : say(words::heat_value, arg("watts", at_least(answer.watts)),
+                           arg("amperes", nearest(answer.watts_amperes)));
+    heat.why = say(words::heat_why, arg("input", at_least(answer.watts_input_volts)), arg("tolerance", tolerance),
+                   arg("capacitor", capacitor),
+                   arg("quiescent", part.quiescent_amperes > 0
+                                        ? say(words::heat_quiescent, arg("milliamperes", plain(part.quiescent_amperes * 1000)))
+                                        : std::string()));
+    if (answer.beyond_rating)
+        heat.why += say(words::beyond_rating, arg("rated", plain(part.rated_amperes)));
+    if (answer.beyond_full_current)
+        heat.why += say(words::beyond_full_current, arg("difference", at_least(answer.crest_difference_volts)),
+                        arg("full", plain(part.full_up_to_volts)), arg("at", plain(part.least_at_volts)),
+                        arg("least", plain(part.least_amperes)));
+
+    const std::string limit = plain(part.junction_celsius), air = plain(answer.regulator.air_celsius);
+    if (!answer.needs_sink) {
+        sink.value = words::no_sink_needed;
+        sink.why = say(words::no_sink_needed_why, arg("junction", at_least(answer.free_air_junction_celsius)),
+                       arg("limit", limit), arg("air", air));
+        return;
+    }
+    const std::string most = three_digits(answer.most_sink_kelvin_per_watt, Rounding::down);
+    if (answer.sink)
+        sink.value = say(words::sink_value, arg("most", most),
+                         arg("name", words::sink_names[static_cast<std::size_t>(answer.sink->shape)]),
+                         arg("sink", plain(answer.sink->kelvin_per_watt)));
+    else if (answer.most_sink_kelvin_per_watt > 0)
+        sink.value = say(words::no_common_sink, arg("most", most));
+    else
+        sink.value = words::no_sink_at_all;
+    sink.why = say(words::sink_why, arg("limit", limit), arg("air", air), arg("junction_case", plain(part.junction_case)),
+                   arg("grease", plain(supply::tab_to_sink_with_grease)),
+                   arg("pad", words::sink_pad[static_cast<std::size_t>(part.tab)]),
+                   arg("cooler", answer.cooler_transformer_volts
+                                     ? say(words::cooler, arg("volts", three_digits(*answer.cooler_transformer_volts, Rounding::up)),
+                                           arg("farads", microfarads(std::max(p.regulator_e12_farads, p.capacitor_e12_farads),
+                                                                     Rounding::nearest)))
+                                     : std::string()));
+}
+
+// The few things to buy, from the rows' own figures: the capacitor for the
+// user's regulator where one is given, else the resistor's.
 std::string shopping_line(const supply::Parts_to_buy &p)
 {
     std::vector<std::string> items;
-    items.push_back(say(words::shopping_capacitor, arg("farads", microfarads(p.capacitor_e12_farads, Rounding::nearest)),
+    const bool for_regulator = p.regulator && !p.regulator_needs_more_volts;
+    items.push_back(say(words::shopping_capacitor,
+                        arg("farads", microfarads(for_regulator ? p.regulator_e12_farads : p.capacitor_e12_farads,
+                                                  Rounding::nearest)),
                         arg("volts", p.capacitor_rated_volts ? plain(*p.capacitor_rated_volts) + "\u00A0V"
                                                              : say(words::capacitor_beyond_volts,
                                                                    arg("rated", plain(supply::capacitor_rated_voltages.back()))))));
@@ -249,10 +363,18 @@ std::string shopping_line(const supply::Parts_to_buy &p)
             items.push_back(say(words::shopping_secondary_fuse,
                                 arg("rating", fuse_rating(protection->secondary.fuse->rated_amperes))));
     }
-    std::string joined;
-    for (const std::string &item : items)
-        joined += (joined.empty() ? "" : std::string(words::shopping_separator)) + item;
-    return say(words::shopping, arg("items", joined));
+    if (const auto &regulator = p.regulator) {
+        const std::string name = regulator_name(regulator->regulator);
+        items.push_back(regulator->margin_volts < 0
+                            ? say(words::shopping_regulator_short, arg("name", name), arg("short", shortfall(*regulator)))
+                        : !regulator->needs_sink
+                            ? say(words::shopping_regulator_free, arg("name", name))
+                        : regulator->sink
+                            ? say(words::shopping_regulator_sink, arg("name", name),
+                                  arg("sink", plain(regulator->sink->kelvin_per_watt)))
+                            : say(words::shopping_regulator_no_sink, arg("name", name)));
+    }
+    return say(words::shopping, arg("items", joined(items, words::shopping_separator)));
 }
 
 } // namespace
@@ -261,10 +383,18 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                           const supply::Parts_outcome &outcome, const Side_field_problems &problems)
 {
     Buying_panel panel;
+    // Behind what of the user's it answers.
+    std::vector<std::string> owned;
+    if (outcome.parts && outcome.parts->own)
+        owned.emplace_back(words::own_transformer_item);
+    if (outcome.parts && outcome.parts->regulator)
+        owned.push_back(say(words::own_regulator_item, arg("name", regulator_name(outcome.parts->regulator->regulator)),
+                            arg("volts", plain(outcome.parts->regulator->regulator.output_volts))));
     panel.inputs = say(words::inputs, arg("volts", plain(inputs.dc_voltage)), arg("amperes", plain(inputs.load_current)),
                        arg("ripple", plain(inputs.ripple_percent)),
                        arg("hertz", inputs.frequency == Mains_frequency::hz_50 ? 50 : 60),
-                       arg("own", outcome.parts && outcome.parts->own ? words::own_inputs : std::string_view()));
+                       arg("own", owned.empty() ? std::string()
+                                                : say(words::with_own, arg("items", joined(owned, words::with_own_joiner)))));
     if (!outcome.parts) {
         panel.notice = no_advice(*outcome.failure);
         return panel;
@@ -278,11 +408,15 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
             ? problems.own_transformer
             : p.own_beyond_diodes ? say(words::own_beyond_diodes, arg("volts", plain(supply::rectifier_6a.reverse_volts)))
                                   : std::string();
+    std::vector<std::string> notices;
     if (!own_problem.empty())
-        panel.notice = say(words::own_problem, arg("problem", own_problem),
-                           arg("found", say(words::own_found, arg("volts", at_least(p.transformer_volts)),
-                                            arg("amperes", at_least(p.transformer_amperes)),
-                                            arg("va", at_least(p.transformer_va)))));
+        notices.push_back(say(words::own_problem, arg("problem", own_problem),
+                              arg("found", say(words::own_found, arg("volts", at_least(p.transformer_volts)),
+                                               arg("amperes", at_least(p.transformer_amperes)),
+                                               arg("va", at_least(p.transformer_va))))));
+    if (!problems.regulator.empty())
+        notices.push_back(say(words::regulator_problem, arg("problem", problems.regulator)));
+    panel.notice = joined(notices, " ");
     if (p.own)
         panel.verdict = own_verdict(inputs, *p.own);
     panel.relation = say(words::relation, arg("farads", as_shown(result.capacitance_text)),
@@ -307,12 +441,20 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
     rows[words::capacitor_ripple].value = say(words::capacitor_ripple_value, arg("amperes", at_least(p.capacitor_ripple_amperes)),
                                               arg("hertz", plain(p.capacitor_ripple_hertz)));
     rows[words::capacitor_ripple].why = words::capacitor_ripple_why;
+    const std::string needed = p.regulator ? at_least(p.regulator->needed_volts) : std::string();
     if (p.regulator_out_of_reach) {
         rows[words::regulator_capacitor].value = words::no_regulator_capacitor;
         rows[words::regulator_capacitor].why = say(words::no_regulator_capacitor_why, arg("tolerance", tolerance));
+    } else if (p.regulator_needs_more_volts) {
+        rows[words::regulator_capacitor].value = words::no_regulator_capacitor;
+        rows[words::regulator_capacitor].why = say(words::regulator_capacitor_none_for_own_why, arg("needed", needed));
     } else {
         capacitor(rows[words::regulator_capacitor], p.regulator_e12_farads, p.regulator_nominal_farads,
                   words::regulator_capacitor_why);
+        if (p.regulator)
+            rows[words::regulator_capacitor].why =
+                say(words::regulator_capacitor_why_for_own,
+                    arg("nominal", microfarads(p.regulator_nominal_farads, Rounding::up)), arg("needed", needed));
     }
     rows[words::diode_mean].value = say(words::diode_mean_value, arg("amperes", at_least(p.diode_mean_amperes)));
     rows[words::diode_peak].value = say(words::diode_peak_value, arg("amperes", at_least(p.diode_peak_amperes)));
@@ -353,7 +495,15 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
         rows[words::regulator_load].value = say(words::no_regulator_voltage, arg("tolerance", tolerance));
     else
         load_volts(rows[words::regulator_load], p.regulator_min_volts, p.regulator_mean_volts);
-    panel.rows.assign(rows.begin(), rows.end());
+    if (p.regulator) {
+        const supply::Regulator_part &part = supply::regulator_part(p.regulator->regulator.family);
+        rows[words::regulator_load].why =
+            say(words::regulator_asked, arg("needed", needed), arg("output", plain(p.regulator->regulator.output_volts)),
+                arg("dropout", plain(part.dropout_volts)));
+        regulator_rows(inputs, p, *p.regulator, rows[words::regulator_margin], rows[words::regulator_input],
+                       rows[words::regulator_heat], rows[words::heat_sink]);
+    }
+    panel.rows.assign(rows.begin(), rows.begin() + (p.regulator ? words::row_count : words::rows_without_regulator));
     return panel;
 }
 

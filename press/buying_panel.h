@@ -36,10 +36,12 @@ struct Buying_panel {
 // What the panel says of the fields beside it that it could not take, each
 // naming its field; empty where there is nothing to say. The user's own
 // transformer's stands beside the figures, answered for the transformer
-// found; the mains' stands in the fuses' rows.
+// found; the mains' stands in the fuses' rows; the regulator's beside the
+// figures, answered without it.
 struct Side_field_problems {
     std::string own_transformer;
     std::string mains;
+    std::string regulator;  // answered without it
 };
 
 // The panel of `parts`, answered for `inputs`; `result` gives the design's

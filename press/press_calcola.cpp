@@ -46,7 +46,7 @@ Field_reading read_panel_field(std::string_view text, std::string_view name, wor
         return {0, fmt::format(fmt::runtime(words::field_not_a_number), arg("field", name), arg("text", shortened(text))) +
                        separator_advice(text, decimal_separator)};
     }
-    if (!(value > 0))
+    if (range.lowest > 0 && !(value > 0))
         return {0, fmt::format(fmt::runtime(words::field_not_positive), arg("field", name))};
     if (value < range.lowest || value > range.highest)
         return {0, fmt::format(fmt::runtime(words::field_out_of_range), arg("field", name),
@@ -90,6 +90,28 @@ Field_reading read_mains_voltage(std::string_view text, std::string_view decimal
     return read_panel_field(text, words::mains_field, words::mains_range, decimal_separator);
 }
 
+Own_regulator_reading read_own_regulator(int kind, const std::array<std::string_view, 2> &texts,
+                                         std::string_view decimal_separator)
+{
+    static_assert(words::regulator_kinds.size() == supply::regulator_parts.size() + 1);
+    static_assert(words::default_air_celsius == supply::box_air_celsius);
+    if (kind < 1 || kind > static_cast<int>(supply::regulator_parts.size()))
+        return {};
+    supply::Own_regulator regulator{supply::regulator_parts[static_cast<std::size_t>(kind - 1)].family};
+    if (blank(texts[0]))
+        return {{}, fmt::format(fmt::runtime(words::own_missing), arg("field", words::regulator_fields[0]))};
+    for (std::size_t field = 0; field < texts.size(); ++field) {
+        if (blank(texts[field]))
+            continue;  // the air: inside a box
+        const Field_reading read = read_panel_field(texts[field], words::regulator_fields[field],
+                                                    words::regulator_ranges[field], decimal_separator);
+        if (!read.problem.empty())
+            return {{}, read.problem};
+        (field == 0 ? regulator.output_volts : regulator.air_celsius) = read.value;
+    }
+    return {regulator, {}};
+}
+
 Calcola_outcome press_calcola(const Calcola_press &press)
 {
     Calcola_outcome outcome;
@@ -113,10 +135,13 @@ Calcola_outcome press_calcola(const Calcola_press &press)
         outcome.segments.insert(outcome.segments.end(), waveform.begin(), waveform.end());
         const Own_transformer_reading own = read_own_transformer(press.own_transformer_texts, press.decimal_separator);
         const Field_reading mains = read_mains_voltage(press.mains_text, press.decimal_separator);
+        const Own_regulator_reading regulator =
+            read_own_regulator(press.regulator_kind, press.regulator_texts, press.decimal_separator);
         const supply::Parts_outcome parts = supply::parts_to_buy(
             {inputs, outcome.result->capacitance, own.transformer,
-             mains.problem.empty() ? std::optional<double>(mains.value) : std::nullopt});
-        outcome.buying = buying_panel(inputs, *outcome.result, parts, {own.problem, mains.problem});
+             mains.problem.empty() ? std::optional<double>(mains.value) : std::nullopt, regulator.regulator});
+        outcome.buying =
+            buying_panel(inputs, *outcome.result, parts, {own.problem, mains.problem, regulator.problem});
     } catch (const Run_time_error &error) {
         outcome.result.reset();
         outcome.buying = {};

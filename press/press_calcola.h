@@ -29,6 +29,11 @@ struct Calcola_press {
     // load, VA, Veff without load; all blank where none is given.
     std::array<std::string_view, 3> own_transformer_texts{};
     std::string_view mains_text{};  // the mains' Veff, for the primary's fuse; blank for the usual
+    // The user's regulator: its kind, as the design lists them, 0 for none
+    // (any other number is none too); its output voltage and the air
+    // around it, blank for inside a box.
+    int regulator_kind = 0;
+    std::array<std::string_view, 2> regulator_texts{};
 };
 
 // Where and why a press stopped.
@@ -69,6 +74,16 @@ Own_transformer_reading read_own_transformer(const std::array<std::string_view, 
 
 // The mains' voltage from its field: the usual where it is blank.
 Field_reading read_mains_voltage(std::string_view text, std::string_view decimal_separator);
+
+// The user's regulator from its kind and two fields: none for "nessuno";
+// otherwise the regulator, or what the panel says of the first field it
+// cannot take.
+struct Own_regulator_reading {
+    std::optional<supply::Own_regulator> regulator;
+    std::string problem;
+};
+Own_regulator_reading read_own_regulator(int kind, const std::array<std::string_view, 2> &texts,
+                                         std::string_view decimal_separator);
 
 // Draws the axes, reads the voltage, current and ripple fields in that
 // order, sizes the filter, and generates the diagram; stops at the first

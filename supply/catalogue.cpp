@@ -75,4 +75,31 @@ double primary_fuse_most_multiple(double full_load_amperes)
     return full_load_amperes < 2 ? 3.0 : full_load_amperes < 9 ? 1.67 : 1.25;
 }
 
+const Regulator_part &regulator_part(Regulator_family family)
+{
+    return *std::find_if(regulator_parts.begin(), regulator_parts.end(),
+                         [&](const Regulator_part &part) { return part.family == family; });
+}
+
+double regulator_input_limit(const Regulator_part &part, double output_volts)
+{
+    switch (part.family) {
+    case Regulator_family::fixed_positive:
+    case Regulator_family::fixed_negative: return output_volts >= 20 ? 40 : part.input_limit_volts;
+    case Regulator_family::ldo_3a:
+        return output_volts == 5 ? 25 : output_volts == 12 ? 18 : part.input_limit_volts;
+    default: return part.input_limit_volts;
+    }
+}
+
+std::optional<Heat_sink_class> heat_sink_within(double most_kelvin_per_watt)
+{
+    const auto sink = std::find_if(heat_sinks.begin(), heat_sinks.end(), [&](const Heat_sink_class &each) {
+        return each.kelvin_per_watt <= most_kelvin_per_watt;
+    });
+    if (sink == heat_sinks.end())
+        return {};
+    return *sink;
+}
+
 } // namespace supply

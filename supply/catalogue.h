@@ -154,4 +154,87 @@ inline constexpr std::array<Soft_start, 19> soft_starts{{
     {"S236", 120, 1.5, 400e-6, 1600e-6},
 }};
 
+// The linear regulators a user fits after the capacitor, TO-220, each as
+// its makers' sheets give it (docs/accuracy.md gives each with its source).
+// None of the 78xx, 79xx, LM317 or LM337 sheets gives a maximum dropout:
+// the 78xx's is its typical 2.0 V at 1 A, the 79xx's the 2.0 V its sheet
+// asks the input to stay beyond the output, the LM317's the 3 V TI asks
+// for, the LM337's the 3 V from which its sheet's figures hold. The
+// junction-to-case figure is the tab's (the larger where sheets differ:
+// ST's 5 K/W for the LM317 against TI's 3); in free air the worst a sheet
+// gives, and for the LM1085, whose sheet gives one only on a test board,
+// the 65 K/W of the other TO-220 parts. The LM2940's own current is its
+// sheet's 30 mA at 1 A; the 78xx's and 79xx's their 8 mA maximum.
+enum class Regulator_family { fixed_positive, fixed_negative, adjustable_positive, adjustable_negative, ldo_1a, ldo_3a };
+enum class Cited_as { typical, recommended, maximum };
+enum class Tab_on { ground, input, output };
+struct Regulator_part {
+    Regulator_family family;
+    const char *name;
+    double rated_amperes;         // the current it is sold for
+    double dropout_volts;         // the least input-output difference
+    Cited_as dropout_as;
+    double input_limit_volts;     // on the input, or between input and output
+    bool limit_is_difference;
+    Cited_as limit_as;
+    double junction_celsius;      // the operating limit
+    double junction_case;         // K/W, to the tab a heat sink sits on
+    double junction_air;          // K/W, in free air
+    double quiescent_amperes;     // to ground, counted in the heat; an adjustable part's leaves by its output
+    Tab_on tab;                   // but on ground, a heat sink at ground wants an insulating pad
+    // Where the sheet guarantees less current as the input-output
+    // difference grows: its full current up to `full_up_to_volts`, only
+    // `least_amperes` at `least_at_volts`; 0 where it gives no such limit.
+    double full_up_to_volts;
+    double least_amperes;
+    double least_at_volts;
+};
+inline constexpr std::array<Regulator_part, 6> regulator_parts{{
+    {Regulator_family::fixed_positive, "78xx", 1.0, 2.0, Cited_as::typical, 35, false, Cited_as::maximum, 125, 5, 65,
+     8e-3, Tab_on::ground, 0, 0, 0},
+    {Regulator_family::fixed_negative, "79xx", 1.0, 2.0, Cited_as::typical, 35, false, Cited_as::maximum, 125, 5, 65,
+     8e-3, Tab_on::input, 0, 0, 0},
+    {Regulator_family::adjustable_positive, "LM317", 1.5, 3.0, Cited_as::recommended, 40, true, Cited_as::maximum, 125,
+     5, 50, 0, Tab_on::output, 0, 0, 0},
+    {Regulator_family::adjustable_negative, "LM337", 1.5, 3.0, Cited_as::recommended, 40, true, Cited_as::maximum, 125,
+     5, 65, 0, Tab_on::input, 15, 0.15, 40},
+    {Regulator_family::ldo_1a, "LM2940", 1.0, 1.0, Cited_as::maximum, 26, false, Cited_as::recommended, 125, 4, 60,
+     30e-3, Tab_on::ground, 0, 0, 0},
+    {Regulator_family::ldo_3a, "LM1085", 3.0, 1.5, Cited_as::maximum, 29, true, Cited_as::maximum, 125, 0.7, 65, 0,
+     Tab_on::output, 0, 0, 0},
+}};
+const Regulator_part &regulator_part(Regulator_family family);
+// The limit on the input for an output of `output_volts`: the 78xx and
+// 79xx take 40 V from their 20 V parts up; the fixed LM1085s allow less
+// between input and output than the adjustable one, 25 V at 5 V, 18 V at
+// 12 V.
+double regulator_input_limit(const Regulator_part &part, double output_volts);
+
+// Where a regulator's case sits: the air inside a box, at least, where the
+// user gives none (a hobbyist's rule of thumb, as quoted).
+inline constexpr double box_air_celsius = 45;
+// From a TO-220's tab to its heat sink, with thermal grease and no
+// insulator (Thermalloy's worked example); a pad adds its own.
+inline constexpr double tab_to_sink_with_grease = 1;
+// The common heat sinks for a TO-220, from the smallest: a clip-on one,
+// two finger sinks, a board-level vertical one, a 42 x 42 x 17 mm one, and
+// 50 mm of an 89 mm extrusion; each by its figure, K/W, from free air.
+enum class Heat_sink_shape { clip, finger, board_vertical, square_42_mm, extrusion_89_mm };
+struct Heat_sink_class {
+    Heat_sink_shape shape;
+    double kelvin_per_watt;
+
+    friend bool operator==(const Heat_sink_class &, const Heat_sink_class &) = default;
+};
+inline constexpr std::array<Heat_sink_class, 6> heat_sinks{{
+    {Heat_sink_shape::clip, 24},
+    {Heat_sink_shape::finger, 13.3},
+    {Heat_sink_shape::finger, 9},
+    {Heat_sink_shape::board_vertical, 8},
+    {Heat_sink_shape::square_42_mm, 6.8},
+    {Heat_sink_shape::extrusion_89_mm, 2.9},
+}};
+// The smallest of them that holds `most_kelvin_per_watt`, or none.
+std::optional<Heat_sink_class> heat_sink_within(double most_kelvin_per_watt);
+
 } // namespace supply

@@ -71,13 +71,53 @@ void take_switch_on(Parts_to_buy &parts, const Switch_on_pulse &pulse)
     parts.bridge = bridge_at_least(bridge_duty(parts, pulse));
 }
 
+// The bottom of the ripple the load sees behind any transformer of the
+// size, or the larger one, at the lowest mains with `farads` less its
+// tolerance, as solved.
+double lowest_volts(Supply_solver &solver, const Parts_to_buy &parts, double farads, Load load)
+{
+    const double smallest = farads * (1 - capacitor_tolerance);
+    return std::min(lowest_load_volts(solver, parts.bought, parts.regulation, smallest, load),
+                    solver.solve(parts.larger, 1 - mains_tolerance, smallest, load).state.min_volts);
+}
+
+// For the ripple asked, or for the user's regulator: its output and its
+// dropout at the bottom, the solver's agreement the worse.
 void take_regulator_capacitor(Supply_solver &solver, const Supply_question &question, Parts_to_buy &parts)
 {
     try {
-        parts.regulator_farads = regulator_farads(solver, parts.larger, parts.softest, question.inputs.ripple_percent,
-                                                  question.capacitance);
-        parts.regulator_nominal_farads =
-            parts.regulator_farads * (1 + solver_agreement.ripple) / (1 - capacitor_tolerance);
+        if (question.regulator) {
+            for (const Transformer *transformer : {&parts.larger, &parts.softest})
+                if (solver.short_circuit(*transformer, 1 - mains_tolerance).mean_amperes <= solver.load_amperes())
+                    throw Out_of_reach{};
+            const double sought = regulator_needed_volts(*question.regulator) / (1 - solver_agreement.volts);
+            try {
+                parts.regulator_farads =
+                    regulator_farads_for_volts(solver, parts.larger, parts.softest, sought, question.capacitance);
+                parts.regulator_nominal_farads = parts.regulator_farads / (1 - capacitor_tolerance);
+                // The search holds the band's two ends; where the bottom
+                // dips lower inside it, the next value of the series, up
+                // to where no capacitor of sense does.
+                parts.regulator_e12_farads = e12_of(parts.regulator_nominal_farads);
+                double bottom = 0;
+                while ((bottom = lowest_volts(solver, parts, parts.regulator_e12_farads, Load::regulator)) < sought) {
+                    parts.regulator_e12_farads = e12_of(parts.regulator_e12_farads * 1.01);
+                    if (parts.regulator_e12_farads > 10 * question.capacitance / (1 - capacitor_tolerance))
+                        throw Out_of_reach{};
+                }
+                parts.regulator_min_volts = bottom * (1 - solver_agreement.volts);
+                return;
+            } catch (const Out_of_reach &) {
+                parts.regulator_needs_more_volts = true;
+                parts.regulator_e12_farads = parts.capacitor_e12_farads;
+                return;
+            }
+        } else {
+            parts.regulator_farads = regulator_farads(solver, parts.larger, parts.softest,
+                                                      question.inputs.ripple_percent, question.capacitance);
+            parts.regulator_nominal_farads =
+                parts.regulator_farads * (1 + solver_agreement.ripple) / (1 - capacitor_tolerance);
+        }
         parts.regulator_e12_farads = e12_of(parts.regulator_nominal_farads);
     } catch (const Out_of_reach &) {
         parts.regulator_out_of_reach = true;
@@ -88,7 +128,7 @@ void take_regulator_capacitor(Supply_solver &solver, const Supply_question &ques
 // agreement worse.
 void take_ratings(Supply_solver &solver, Parts_to_buy &parts)
 {
-    const double highest_mains = 1 + mains_tolerance, lowest_mains = 1 - mains_tolerance;
+    const double highest_mains = 1 + mains_tolerance;
     const double amperes_margin = 1 + solver_agreement.amperes;
     double secondary_amperes = 0;
     for (const auto &[load, capacitor] : {std::pair{Load::resistor, parts.capacitor_e12_farads},
@@ -109,9 +149,10 @@ void take_ratings(Supply_solver &solver, Parts_to_buy &parts)
                 parts.own->drawn_amperes = peak.secondary_rms_amperes * amperes_margin;
             }
         }
-        const double smallest = capacitor * (1 - capacitor_tolerance);
-        const double lowest = std::min(lowest_load_volts(solver, parts.bought, parts.regulation, smallest, load),
-                                       solver.solve(parts.larger, lowest_mains, smallest, load).state.min_volts);
+        // The user's regulator's was found with its capacitor.
+        const double lowest = load == Load::regulator && parts.regulator_min_volts > 0
+                                  ? parts.regulator_min_volts / (1 - solver_agreement.volts)
+                                  : lowest_volts(solver, parts, capacitor, load);
         const double mean = solver.solve(parts.bought, 1, capacitor, load).state.mean_volts;
         (load == Load::resistor ? parts.resistor_min_volts : parts.regulator_min_volts) =
             lowest * (1 - solver_agreement.volts);
@@ -153,6 +194,21 @@ Parts_outcome answer(const Supply_question &question, const Diode_model &diode)
         parts.diode_reverse_volts = unloaded_crest;
 
         take_ratings(solver, parts);
+        if (question.regulator && !parts.regulator_out_of_reach) {
+            Regulator_question regulating;
+            regulating.regulator = *question.regulator;
+            regulating.inputs = inputs;
+            regulating.diode = diode;
+            regulating.own_transformer = parts.own.has_value();
+            regulating.bought = parts.bought;
+            regulating.larger = parts.larger;
+            regulating.band = parts.regulation;
+            regulating.farads = parts.regulator_e12_farads;
+            regulating.cooler_farads = std::max(parts.regulator_e12_farads, parts.capacitor_e12_farads);
+            regulating.lowest_input_volts = parts.regulator_min_volts;
+            regulating.highest_input_volts = unloaded_crest;
+            parts.regulator = regulate(solver, regulating);
+        }
         if (parts.own) {
             const double lowest_crest = parts.larger.open_circuit_crest(1 - mains_tolerance);
             if (lowest_crest < inputs.dc_voltage)
@@ -200,6 +256,10 @@ Parts_outcome parts_to_buy(const Supply_question &question)
         throw std::invalid_argument("parts_to_buy: a transformer outside the model");
     if (question.mains_volts && !(*question.mains_volts > 0 && *question.mains_volts <= 1e6))
         throw std::invalid_argument("parts_to_buy: a mains outside the model");
+    if (const std::optional<Own_regulator> &regulator = question.regulator;
+        regulator && !(regulator->output_volts > 0 && regulator->output_volts <= 1e3 &&
+                       regulator->air_celsius >= -100 && regulator->air_celsius <= 200))
+        throw std::invalid_argument("parts_to_buy: a regulator outside the model");
     if (!(volts > 0 && amperes > 0 && inputs.ripple_percent > 0 && inputs.ripple_percent < 100 &&
           question.capacitance > 0 && std::isfinite(question.capacitance)))
         return {{}, Parts_failure::inputs_not_positive, {}};

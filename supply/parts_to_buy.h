@@ -26,6 +26,7 @@
 #include "catalogue.h"
 #include "filter.h"
 #include "protection.h"
+#include "regulator.h"
 #include "transformer.h"
 
 #include <optional>
@@ -48,14 +49,16 @@ struct Solver_agreement {
 inline constexpr Solver_agreement solver_agreement{0.02, 0.005, 0.03};
 
 // The question one press asks: the supply typed and the capacitance sized
-// for it, the user's own transformer where one is given, and the mains'
+// for it, the user's own transformer where one is given, the mains'
 // voltage the primary's fuse is chosen for (none where its field could not
-// be read: then no fuse is chosen).
+// be read: then no fuse is chosen), and the regulator the user fits after
+// the capacitor, where one is given.
 struct Supply_question {
     Filter_inputs inputs;
     double capacitance = 0;  // farads, as sized
     std::optional<Own_transformer> own;
     std::optional<double> mains_volts;
+    std::optional<Own_regulator> regulator = {};  // none where not given
 };
 
 // What the user's own transformer gives, beside the figures behind it.
@@ -98,11 +101,16 @@ struct Parts_to_buy {
     double capacitor_ripple_amperes = 0;  // RMS, for either load
     double capacitor_ripple_hertz = 0;
     // The same for a regulator's load: the capacitance that gives the ripple
-    // asked, as solved, at the worse end; the nominal value to buy from it.
-    // None holds it where, at the lowest mains, the transformer cannot carry
-    // its current on the mean even into an empty capacitor: then its figures
-    // here, and its load's below, are 0.
+    // asked, or, for the user's regulator, that holds its output and its
+    // dropout at the bottom, as solved, at the worse end; the nominal value
+    // to buy from it. None holds it where, at the lowest mains, the
+    // transformer cannot carry its current on the mean even into an empty
+    // capacitor: then its figures here, and its load's below, are 0. Nor
+    // where the user's regulator needs more than any capacitor of sense
+    // lifts the bottom to: its load's figures are then those with the
+    // resistor's capacitor, and the regulator's answer says what holds it.
     bool regulator_out_of_reach = false;
+    bool regulator_needs_more_volts = false;
     double regulator_farads = 0;
     double regulator_nominal_farads = 0;
     double regulator_e12_farads = 0;
@@ -149,6 +157,9 @@ struct Parts_to_buy {
     double resistor_mean_volts = 0;
     double regulator_min_volts = 0;
     double regulator_mean_volts = 0;
+    // The user's regulator: its headroom, its input's ceiling, its heat and
+    // its heat sink.
+    std::optional<Regulator_answer> regulator;
 };
 
 // Where the models stop meaning anything, instead of figures.
@@ -171,8 +182,9 @@ struct Parts_outcome {
 // user's own where one is given: any supply is answered, with figures or a
 // failure. The user's own transformer must have its volts and VA above
 // zero, its voltage without load above that at full load, and none beyond
-// 1 MV or 1 GVA; the mains' voltage above zero and up to 1 MV: anything
-// else is std::invalid_argument.
+// 1 MV or 1 GVA; the mains' voltage above zero and up to 1 MV; the
+// regulator's output above zero and up to 1 kV, the air around it from
+// -100 to 200 °C: anything else is std::invalid_argument.
 Parts_outcome parts_to_buy(const Supply_question &question);
 
 } // namespace supply

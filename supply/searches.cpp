@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace supply {
 
@@ -90,6 +91,98 @@ double regulator_farads(Supply_solver &solver, const Transformer &stiff, const T
                                     return Root_point{quick_log(worst / ripple_percent), slope};
                                 });
     return quick_exp(root.at + root.step + tolerance);
+}
+
+// The bottom of the ripple rises towards the mean as the capacitance does,
+// about as A - k / C: Newton's method in C0 / C, from the solves' slopes,
+// to within 1e-4 of it, on its safe side (the larger capacitance), from
+// the first guess C0. Where that line puts the root beyond ten times C0, no
+// capacitor of sense lifts the bottom: it is then near the mean, which no
+// capacitor raises; the search stops there too. The band between the two
+// ends is left to the caller, which holds the answer over it.
+double regulator_farads_for_volts(Supply_solver &solver, const Transformer &stiff, const Transformer &soft,
+                                  double volts, double first_guess)
+{
+    const double lowest_mains = 1 - mains_tolerance;
+    constexpr double least_x = 0.1;  // ten times C0
+    constexpr double tolerance = 1e-4;
+    // The worse of the two ends at C0 is followed alone: which is worse
+    // seldom changes with the capacitance, and the caller's check over the
+    // band takes the next value of the series where it does.
+    bool first = true;
+    const Transformer *worse = nullptr;
+    const Root root = find_root({.name = "the regulator's capacitance for its voltage",
+                                 .low = least_x,
+                                 .high = 1e6,
+                                 .low_value = std::numeric_limits<double>::infinity(),
+                                 .tolerance = tolerance,
+                                 .most_step = 2},
+                                1, [&](double x) {
+                                    const double farads = first_guess / x;
+                                    double bottom = std::numeric_limits<double>::infinity(), per_farad = 0;
+                                    try {
+                                        for (const Transformer *transformer : {&soft, &stiff}) {
+                                            if (!first && transformer != worse)
+                                                continue;
+                                            const Steady_state_result solved = solver.solve(
+                                                *transformer, lowest_mains, farads, Load::regulator);
+                                            if (solved.state.min_volts < bottom) {
+                                                bottom = solved.state.min_volts;
+                                                per_farad = solved.slopes.min_volts.farads;
+                                                worse = transformer;
+                                            }
+                                        }
+                                    } catch (const Drained &) {
+                                        if (first)
+                                            throw Out_of_reach{};
+                                        return Root_point{std::numeric_limits<double>::quiet_NaN()};
+                                    }
+                                    // bottom = A - k x / C0, k = per_farad C^2.
+                                    const double k = per_farad * farads * farads;
+                                    if (first && !(k > 0 && volts < bottom + k * (x - least_x) / first_guess))
+                                        throw Out_of_reach{};
+                                    first = false;
+                                    return Root_point{quick_log(bottom / volts), -k / (first_guess * bottom)};
+                                });
+    const double x = root.at + root.step - tolerance;
+    if (x <= least_x)
+        throw Out_of_reach{};
+    return first_guess / x;
+}
+
+// The bottom rises with the transformer's volts about as the crest does,
+// √2 times them at the lowest mains, less what the diodes and the winding
+// take: Newton's method with that slope, from the volts that scale the
+// bottom found at `bought`'s, to within 1e-4 of them, on their safe side;
+// at the band's two ends only: a figure to aim for, which a press behind
+// that transformer checks over the whole band.
+double transformer_volts_for_bottom(Supply_solver &solver, const Transformer &bought, const Regulation_band &band,
+                                    double farads, double volts)
+{
+    const auto bottom_at = [&](double rated_volts) {
+        double bottom = std::numeric_limits<double>::infinity();
+        for (const double regulation : {band.lowest, band.highest})
+            bottom = std::min(bottom, solver.solve({rated_volts, bought.rated_amperes, regulation},
+                                                   1 - mains_tolerance, farads, Load::regulator)
+                                          .state.min_volts);
+        return bottom;
+    };
+    constexpr double tolerance = 1e-4;
+    const double crest_per_volt = std::sqrt(2.0) * (1 - mains_tolerance);
+    const Root root = find_root({.name = "the transformer's voltage for the regulator",
+                                 .low = 0,
+                                 .low_value = std::numeric_limits<double>::infinity(),
+                                 .tolerance = tolerance * bought.rated_volts,
+                                 .most_step = bought.rated_volts},
+                                bought.rated_volts * volts / bottom_at(bought.rated_volts), [&](double rated_volts) {
+                                    try {
+                                        const double bottom = bottom_at(rated_volts);
+                                        return Root_point{quick_log(volts / bottom), -crest_per_volt / bottom};
+                                    } catch (const Drained &) {
+                                        return Root_point{std::numeric_limits<double>::quiet_NaN()};
+                                    }
+                                });
+    return root.at + std::abs(root.step) + tolerance * bought.rated_volts;
 }
 
 // A softer transformer raises the no-load voltage and the winding both,

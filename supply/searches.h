@@ -3,8 +3,9 @@
 
 // The searches that size the supply's parts from its circuit's solves: the
 // transformer that gives the typed voltage, the capacitance that gives a
-// regulator's load the ripple asked, and the lowest voltage the load sees
-// behind any transformer of a size. Each throws Not_settled, naming
+// regulator's load the ripple asked or the voltage it needs, the
+// transformer's voltage that gives it that, and the lowest voltage the load
+// sees behind any transformer of a size. Each throws Not_settled, naming
 // itself, where it does not settle.
 
 #include "supply_solver.h"
@@ -27,6 +28,19 @@ struct Out_of_reach {};
 // `first_guess`. Out_of_reach where none holds.
 double regulator_farads(Supply_solver &solver, const Transformer &stiff, const Transformer &soft, double ripple_percent,
                         double first_guess);
+
+// The capacitance that holds a regulator's input at `volts` or above, at
+// the bottom of the ripple, behind the worse of `stiff` and `soft` at the
+// lowest mains; from `first_guess`. Out_of_reach where none does: where
+// even ten times the first guess leaves the bottom below.
+double regulator_farads_for_volts(Supply_solver &solver, const Transformer &stiff, const Transformer &soft,
+                                  double volts, double first_guess);
+
+// The rated volts at which a transformer of `bought`'s amperes, regulating
+// at either end of `band`, holds a regulator's input at `volts` or above at
+// the bottom of the ripple, at the lowest mains with `farads`.
+double transformer_volts_for_bottom(Supply_solver &solver, const Transformer &bought, const Regulation_band &band,
+                                    double farads, double volts);
 
 // The lowest voltage on the load behind any transformer of `bought`'s size
 // (its rated volts and amperes, any regulation from `band.lowest` to

@@ -19,6 +19,20 @@ Steady_state_result Supply_solver::solve(const Transformer &transformer, double 
 {
     Circuit circuit = circuit_of(transformer, mains, load);
     circuit.farads = farads;
+    return solve(circuit);
+}
+
+Steady_state_result Supply_solver::solve_regulator(const Transformer &transformer, double mains, double farads,
+                                                   double amperes)
+{
+    Circuit circuit = circuit_of(transformer, mains, Load::regulator);
+    circuit.farads = farads;
+    circuit.load_amperes = amperes;
+    return solve(circuit);
+}
+
+Steady_state_result Supply_solver::solve(const Circuit &circuit)
+{
     const Steady_state_result result = steady_state(circuit, start_for(circuit));
     if (result.state.min_volts <= 0)
         throw Drained{};
@@ -58,7 +72,7 @@ Circuit Supply_solver::circuit_of(const Transformer &transformer, double mains, 
 // Where a solve starts: where the nearest circuit solved so far settled,
 // moved along its slopes to this one; the typed voltage at first. The
 // nearest is the one whose crest, winding and capacitance differ least in
-// ratio, with the same load where there is one.
+// ratio, with the same load where there is one, drawing the nearest current.
 double Supply_solver::start_for(const Circuit &circuit) const
 {
     using reproducible::quick_log;
@@ -69,7 +83,10 @@ double Supply_solver::start_for(const Circuit &circuit) const
         const double distance = std::abs(quick_log(circuit.source_crest_volts / other.source_crest_volts)) +
                                 std::abs(quick_log(circuit.winding_ohms / other.winding_ohms)) +
                                 std::abs(quick_log(circuit.farads / other.farads)) +
-                                (circuit.load == other.load ? 0 : 100);
+                                (circuit.load == other.load ? 0 : 100) +
+                                (circuit.load == Load::regulator && other.load == Load::regulator
+                                     ? std::abs(quick_log(circuit.load_amperes / other.load_amperes))
+                                     : 0);
         if (distance < nearest_distance) {
             nearest = &solved;
             nearest_distance = distance;

@@ -25,6 +25,9 @@ public:
     // voltage; Drained where the load drains the capacitor, Not_settled
     // where the solve does not settle.
     Steady_state_result solve(const Transformer &transformer, double mains, double farads, Load load);
+    // The same with a regulator's load that draws `amperes` (above zero)
+    // rather than the current typed.
+    Steady_state_result solve_regulator(const Transformer &transformer, double mains, double farads, double amperes);
     // The first pulse at switch-on into the empty capacitor of `farads`,
     // with `added_ohms` in series with the winding (a soft start's, as the
     // secondary sees it).
@@ -37,6 +40,7 @@ public:
 
 private:
     Circuit circuit_of(const Transformer &transformer, double mains, Load load) const;
+    Steady_state_result solve(const Circuit &circuit);
     double start_for(const Circuit &circuit) const;
 
     double hertz_;

@@ -5,6 +5,7 @@
 #include "buying_panel_design.h"
 #include "buying_panel_view.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,8 @@ void Buying_column::set_width(int width)
 }
 
 // The line's two buttons, and a heading and a labelled field for each of
-// the transformer's figures and for the mains' voltage, in the panel's font.
+// the transformer's figures and for the mains' voltage, then a heading and
+// the regulator's kind, output and air, in the panel's font.
 void Buying_column::make_fields(QWidget *previous)
 {
     const QFont font = view->font();
@@ -78,27 +80,44 @@ void Buying_column::make_fields(QWidget *previous)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
-    auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(qt_text(words::own_heading).toHtmlEscaped()));
-    grid->addWidget(heading, 0, 0, 1, 3);
-    const auto add_field = [&](std::string_view name, const QString &object_name) {
+    const auto add_heading = [&](std::string_view text) {
+        grid->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(qt_text(text).toHtmlEscaped())), grid->rowCount(), 0,
+                        1, 3);
+    };
+    const auto add_labelled = [&](std::string_view name, QWidget *field, int columns) {
         auto *label = new QLabel(qt_text(name));
+        label->setBuddy(field);
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1, 1, columns);
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+    };
+    const auto add_field = [&](std::string_view name, const QString &object_name) {
         auto *edit = new QLineEdit;
         edit->setObjectName(object_name);
         edit->setFixedWidth(QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("0000000000")));
-        label->setBuddy(edit);
-        const int row = grid->rowCount();
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-        QWidget::setTabOrder(previous, edit);
-        previous = edit;
+        add_labelled(name, edit, 1);
         return edit;
     };
+    add_heading(words::own_heading);
     for (std::size_t field = 0; field < own_transformer_fields.size(); ++field)
         own_transformer_fields[field] =
             add_field(words::own_fields[field], QStringLiteral("own_transformer_%1").arg(field));
     // The mains' voltage: blank, the usual, which it shows.
     mains_field = add_field(words::mains_field, QStringLiteral("mains_volts"));
     mains_field->setPlaceholderText(QString::number(words::default_mains_volts));
+    // The regulator: its kind first, "nessuno" until one is picked; the
+    // air blank for inside a box, which it shows.
+    add_heading(words::regulator_heading);
+    regulator_kind_box = new QComboBox;
+    regulator_kind_box->setObjectName(QStringLiteral("regulator_kind"));
+    for (std::string_view kind : words::regulator_kinds)
+        regulator_kind_box->addItem(qt_text(kind));
+    add_labelled(words::regulator_kind_field, regulator_kind_box, 2);
+    for (std::size_t field = 0; field < regulator_fields.size(); ++field)
+        regulator_fields[field] = add_field(words::regulator_fields[field], QStringLiteral("regulator_%1").arg(field));
+    regulator_fields[1]->setPlaceholderText(QString::number(words::default_air_celsius));
     grid->setColumnStretch(2, 1);
     QWidget::setTabOrder(previous, view);
     fields->setFixedWidth(words::width);
@@ -118,9 +137,21 @@ std::array<std::string, 3> Buying_column::own_transformer_texts() const
 
 std::string Buying_column::mains_text() const { return mains_field ? mains_field->text().toStdString() : std::string(); }
 
-std::array<QLineEdit *, 4> Buying_column::side_fields() const
+int Buying_column::regulator_kind() const { return regulator_kind_box ? regulator_kind_box->currentIndex() : 0; }
+
+std::array<std::string, 2> Buying_column::regulator_texts() const
 {
-    return {own_transformer_fields[0], own_transformer_fields[1], own_transformer_fields[2], mains_field};
+    std::array<std::string, 2> texts;
+    for (std::size_t field = 0; field < texts.size(); ++field)
+        if (regulator_fields[field])
+            texts[field] = regulator_fields[field]->text().toStdString();
+    return texts;
+}
+
+std::array<QLineEdit *, 6> Buying_column::side_fields() const
+{
+    return {own_transformer_fields[0], own_transformer_fields[1], own_transformer_fields[2],
+            mains_field,               regulator_fields[0],       regulator_fields[1]};
 }
 
 // The line says what to buy, or what the panel will hold; after a failure,

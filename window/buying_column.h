@@ -5,7 +5,8 @@
 // holds: a line in sight (the few things to buy after a press, that they
 // are stale once a field changes, what the panel will hold before a press)
 // with one step to the whole panel and one to a PDF; the fields of the
-// user's own transformer and of the mains' voltage, made once the first
+// user's own transformer, of the mains' voltage and of the user's
+// regulator, made once the first
 // frame is painted so that the window's start pays nothing for them; and
 // "Cosa comprare" below them. Its panel keeps one width; the main form
 // places it beside the design or below it, where its line spans the
@@ -18,6 +19,7 @@
 
 struct Buying_panel;
 class Buying_panel_view;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -34,6 +36,8 @@ public:
     // What the fields hold; blank before they are made.
     std::array<std::string, 3> own_transformer_texts() const;
     std::string mains_text() const;
+    int regulator_kind() const;  // 0 for none
+    std::array<std::string, 2> regulator_texts() const;
 
     void show_panel(const Buying_panel &panel);
     // Once a field changes after a press, until the next.
@@ -41,7 +45,8 @@ public:
     Buying_panel_view *panel_view() const { return view; }
     QLabel *line() const { return shopping; }
     // The fields, each of which makes the panel stale as it changes.
-    std::array<QLineEdit *, 4> side_fields() const;
+    std::array<QLineEdit *, 6> side_fields() const;
+    QComboBox *regulator_kind_field() const { return regulator_kind_box; }
 
     // Beside the design, its panel's width; below it, that of the design.
     void set_width(int width);
@@ -63,6 +68,8 @@ private:
     QWidget *fields = nullptr;
     std::array<QLineEdit *, 3> own_transformer_fields{};
     QLineEdit *mains_field = nullptr;
+    QComboBox *regulator_kind_box = nullptr;
+    std::array<QLineEdit *, 2> regulator_fields{};
     Buying_panel_view *view;
     bool stale = false;
 };

@@ -10,6 +10,7 @@
 #include "schematic_drawing.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -321,12 +322,15 @@ void Main_form::calculate()
                                                  Text1[ripple]->text().toStdString()};
     const std::array<std::string, 3> own_texts = buying_column->own_transformer_texts();
     const std::string mains_text = buying_column->mains_text();
+    const std::array<std::string, 2> regulator_texts = buying_column->regulator_texts();
     const Calcola_outcome outcome =
         press_calcola({{input_texts[0], input_texts[1], input_texts[2]},
                        Option1->isChecked(),
                        decimal_separator,
                        {own_texts[0], own_texts[1], own_texts[2]},
-                       mains_text});
+                       mains_text,
+                       buying_column->regulator_kind(),
+                       {regulator_texts[0], regulator_texts[1]}});
     // Nothing is repainted before the press returns: texts and drawing
     // appear together, and the axes stand behind a failure's report.
     if (outcome.result) {
@@ -415,6 +419,7 @@ void Main_form::make_side_fields()
     for (const Field input : design::input_fields)
         connect(Text1[input], &QLineEdit::textEdited, buying_column, &Buying_column::mark_stale);
     connect(Option1, &QRadioButton::toggled, buying_column, &Buying_column::mark_stale);
+    connect(buying_column->regulator_kind_field(), &QComboBox::activated, buying_column, &Buying_column::mark_stale);
     auto *show_all = new QShortcut(QKeySequence(text(design::buying_panel::show_all_key)), this);
     connect(show_all, &QShortcut::activated, this, &Main_form::show_whole_panel);
 }

@@ -18,6 +18,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Panel_case {
     std::array<std::string_view, 3> own;
     std::string_view mains;
     std::string_view line_of_inputs, verdict, relation, shopping, notice;
-    std::array<Row_text, design::buying_panel::row_count> rows;
+    std::vector<Row_text> rows;  // without a regulator, the rows before its own
 };
 
 void PrintTo(const Panel_case &c, std::ostream *out) { *out << c.name; }

@@ -100,7 +100,7 @@ TEST(PressCalcola, FillsWhatToBuyOnSuccessAndEmptiesItOnFailure)
 {
     const Calcola_outcome sized = press("12", "1", "10");
     EXPECT_EQ(sized.buying.inputs, "Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz:");
-    ASSERT_EQ(sized.buying.rows.size(), design::buying_panel::row_count);
+    ASSERT_EQ(sized.buying.rows.size(), design::buying_panel::rows_without_regulator);
     EXPECT_EQ(sized.buying.rows[0].label, "Condensatore per un resistore");
     EXPECT_EQ(sized.buying.rows[0].value, "10000\u00A0uF (E12)");
     EXPECT_EQ(sized.buying.rows[0].why, "almeno 8468\u00A0uF nominali (-20\u00A0%)");
@@ -147,7 +147,7 @@ TEST(PressCalcola, NamesTheBridgeToBuyOrSaysNoneIsCommon)
     };
     for (const auto &s : supplies) {
         const Calcola_outcome outcome = press(s.volts, s.amperes, "10");
-        ASSERT_EQ(outcome.buying.rows.size(), design::buying_panel::row_count) << s.volts << " V " << s.amperes;
+        ASSERT_EQ(outcome.buying.rows.size(), design::buying_panel::rows_without_regulator) << s.volts << " V " << s.amperes;
         const Buying_row &bridge = outcome.buying.rows[design::buying_panel::bridge];
         EXPECT_EQ(bridge.label, "Ponte raddrizzatore");
         EXPECT_EQ(bridge.value + " (" + bridge.why + ")", s.bridge) << s.volts << " V " << s.amperes << " A";
@@ -225,7 +225,7 @@ TEST(PressCalcola, AnswersForTheUsersOwnTransformer)
     };
     for (const auto &g : given) {
         const Calcola_outcome own = press_with_own(g.volts, g.va, g.no_load);
-        ASSERT_EQ(own.buying.rows.size(), words::row_count) << g.volts << " " << g.va;
+        ASSERT_EQ(own.buying.rows.size(), words::rows_without_regulator) << g.volts << " " << g.va;
         EXPECT_TRUE(own.buying.notice.empty()) << own.buying.notice;
         EXPECT_EQ(own.buying.inputs, "Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz, con il tuo trasformatore:");
         EXPECT_EQ(own.buying.verdict, g.verdict);

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,6 +149,7 @@ private slots:
 
     void shows_what_to_buy_outside_the_design();
     void answers_for_the_users_own_transformer();
+    void answers_for_the_users_regulator();
     void reads_what_to_buy_as_a_table();
     void rings_what_to_buy_while_it_has_the_focus();
     void copies_what_to_buy_a_row_a_line();
@@ -434,17 +436,19 @@ void Main_form_test::moves_focus_in_tab_order()
     QTRY_VERIFY(form->findChild<QLineEdit *>(QStringLiteral("mains_volts")));
     QCOMPARE(QApplication::focusWidget(), field(0));
     QStringList visited;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < 18; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     // The option group is one stop; labels and the frame take no focus.
     // The line's button to the whole panel, the user's transformer, the
-    // mains and "Cosa comprare" come after the design's last stop; the
+    // mains, the user's regulator and "Cosa comprare" come after the
+    // design's last stop; the
     // button to a PDF once there is a panel to save.
     QCOMPARE(visited, (QStringList{"Text1(1)", "Text1(2)", "Command1", "Text1(3)", "Text1(4)", "Option1", "Command2",
                                    "Picture1", "show_all", "own_transformer_0", "own_transformer_1",
-                                   "own_transformer_2", "mains_volts", "buying_panel", "Text1(0)"}));
+                                   "own_transformer_2", "mains_volts", "regulator_kind", "regulator_0", "regulator_1",
+                                   "buying_panel", "Text1(0)"}));
 }
 
 void Main_form_test::keeps_the_options_one_group()
@@ -619,6 +623,48 @@ void Main_form_test::answers_for_the_users_own_transformer()
     fields->show();
 }
 
+// The regulator's kind, output and air, named for screen readers; a
+// regulator picked answers for it, in rows of its own; a field it cannot
+// take is named and the panel answered without it.
+void Main_form_test::answers_for_the_users_regulator()
+{
+    QTRY_VERIFY(form->findChild<QComboBox *>(QStringLiteral("regulator_kind")));
+    auto *panel = control<QLabel>(QStringLiteral("buying_panel"));
+    auto *kind = control<QComboBox>(QStringLiteral("regulator_kind"));
+    const auto field_of = [this](int index) { return control<QLineEdit>(QStringLiteral("regulator_%1").arg(index)); };
+    QStringList names;
+    for (QWidget *widget : {field_of(0), field_of(1)})
+        names << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList{"Tensione d'uscita (V)", QString::fromUtf8("Aria intorno (\u00B0C)")}));
+    // A combo box is read by its item, and by its label as the label of it.
+    const auto labels = QAccessible::queryAccessibleInterface(kind)->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Tipo"));
+    QCOMPARE(kind->currentText(), QStringLiteral("nessuno"));
+    QCOMPARE(field_of(1)->placeholderText(), QStringLiteral("45"));
+
+    fill("12", "1", "10");
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    QCOMPARE(kind->currentIndex(), 1);
+    QTest::keyClicks(field_of(0), "12");
+    QCOMPARE(press(calcola()), QString());
+    QVERIFY(panel->text().contains(QString::fromUtf8("50 Hz, con il tuo 7812 a 12 V:")));
+    QVERIFY(panel->text().contains(QString::fromUtf8("mancano 4.48 V: non basta; scrivi almeno 17.9 V")));
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->child(3)->tableInterface()->rowCount(),
+             static_cast<int>(design::buying_panel::row_count));
+
+    field_of(0)->selectAll();
+    QTest::keyClicks(field_of(0), "dodici");
+    QCOMPARE(press(calcola()), QString());
+    QVERIFY(panel->text().contains(
+        QString::fromUtf8("Il tuo regolatore: Tensione d'uscita (V) «dodici» non è un numero.")));
+    QVERIFY(!panel->text().contains(QStringLiteral("Regolatore: margine")));
+    QCOMPARE(field(3)->text(), QStringLiteral(" 6773.84"));
+    field_of(0)->clear();
+    kind->setCurrentIndex(0);
+}
+
 // Through the accessibility interface a screen reader finds a section
 // named by the title: its heading, the line of inputs (and the notice where
 // there is one), and a table of a row for each figure, the label the row's
@@ -653,7 +699,7 @@ void Main_form_test::reads_what_to_buy_as_a_table()
     QAccessibleTableInterface *rows = table->tableInterface();
     QVERIFY(rows);
     QCOMPARE(rows->columnCount(), 2);
-    QCOMPARE(rows->rowCount(), static_cast<int>(design::buying_panel::labels.size()));
+    QCOMPARE(rows->rowCount(), static_cast<int>(design::buying_panel::rows_without_regulator));
     for (int row = 0; row < rows->rowCount(); ++row) {
         QAccessibleInterface *header = rows->cellAt(row, 0), *cell = rows->cellAt(row, 1);
         const Buying_row &expected = shown.rows[row];
