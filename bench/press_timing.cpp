@@ -6,7 +6,10 @@
 //  - a wide one: 0.5 to 700 V, 0.05 to 6 A, 0.01 to 90 %, 50 and 60 Hz,
 //    where the panel meets its far ends and its refusals;
 //  - the usual one behind a transformer the user gives: of 0.8 times the
-//    voltage plus 1 V, and twice the load's watts.
+//    voltage plus 1 V, and twice the load's watts;
+//  - the usual one feeding the user's regulator: an LM317 at 0.6 times the
+//    voltage, up to 57 V, which asks for the heat and the sink where it
+//    regulates.
 // Prints, for each grid, the median and the longest time per press over
 // the presses of every round, in microseconds; then how many presses of
 // the wide grid end in each of the panel's notices.
@@ -30,6 +33,7 @@ struct Supply {
     const char *volts, *amperes, *ripple;
     bool fifty_hertz;
     std::string own_volts, own_va;
+    std::string regulator_volts;  // an LM317's output; blank for none
 };
 
 std::vector<Supply> usual_grid()
@@ -39,7 +43,7 @@ std::vector<Supply> usual_grid()
         for (const char *amperes : {"0,1", "1", "5"})
             for (const char *ripple : {"1", "5", "10", "20", "40"})
                 for (const bool fifty_hertz : {true, false})
-                    grid.push_back({volts, amperes, ripple, fifty_hertz, {}, {}});
+                    grid.push_back({volts, amperes, ripple, fifty_hertz, {}, {}, {}});
     return grid;
 }
 
@@ -62,7 +66,15 @@ std::vector<Supply> wide_grid()
             for (const char *ripple :
                  {"0,01", "0,03", "0,1", "0,3", "1", "2", "5", "10", "15", "20", "30", "40", "60", "80", "90"})
                 for (const bool fifty_hertz : {true, false})
-                    grid.push_back({volts, amperes, ripple, fifty_hertz, {}, {}});
+                    grid.push_back({volts, amperes, ripple, fifty_hertz, {}, {}, {}});
+    return grid;
+}
+
+std::vector<Supply> regulator_grid()
+{
+    std::vector<Supply> grid = usual_grid();
+    for (Supply &s : grid)
+        s.regulator_volts = std::to_string(std::min(static_cast<int>(0.6 * read_number(s.volts, ",")), 57));
     return grid;
 }
 
@@ -74,14 +86,22 @@ int main(int argc, char **argv)
     std::size_t drawn = 0;  // keeps the presses from being optimised away
     std::map<std::string, int> notices;
     for (const auto &[name, grid] : {std::pair{"usual", usual_grid()}, std::pair{"wide", wide_grid()},
-                                     std::pair{"own transformer", own_transformer_grid()}}) {
+                                     std::pair{"own transformer", own_transformer_grid()},
+                                     std::pair{"regulator", regulator_grid()}}) {
         const bool wide = std::string(name) == "wide";
         std::vector<double> per_press;
         for (int round = 0; round <= (wide ? 1 : rounds); ++round)
             for (const Supply &s : grid) {
                 const auto start = std::chrono::steady_clock::now();
+                constexpr int lm317 = 3;  // in the design's list of kinds
                 const Calcola_outcome outcome =
-                    press_calcola({{s.volts, s.amperes, s.ripple}, s.fifty_hertz, ",", {s.own_volts, s.own_va, ""}});
+                    press_calcola({{s.volts, s.amperes, s.ripple},
+                                   s.fifty_hertz,
+                                   ",",
+                                   {s.own_volts, s.own_va, ""},
+                                   "",
+                                   s.regulator_volts.empty() ? 0 : lm317,
+                                   {s.regulator_volts, ""}});
                 const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
                 drawn += outcome.buying.rows.size();
                 if (round == 0)  // the first warms up

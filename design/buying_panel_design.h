@@ -325,7 +325,9 @@ inline constexpr std::array<std::string_view, 3> dropout_as{
 inline constexpr std::string_view input_within = "{highest}\u00A0V: entro {limit}\u00A0V";
 inline constexpr std::string_view input_over = "{highest}\u00A0V: oltre {limit}\u00A0V";
 inline constexpr std::string_view input_over_fix =
-    "; un trasformatore da al pi\u00F9 {volts}\u00A0Veff, o un regolatore per ingressi pi\u00F9 alti";
+    "; un trasformatore da al pi\u00F9 {volts}\u00A0Veff col condensatore da {farads}\u00A0uF, o un regolatore per "
+    "ingressi pi\u00F9 alti";
+inline constexpr std::string_view input_over_part_only = "; serve un regolatore per ingressi pi\u00F9 alti";
 inline constexpr std::string_view input_why =
     "a vuoto, rete +{tolerance}\u00A0%, trasformatore pi\u00F9 morbido; {limit}";
 inline constexpr std::array<std::string_view, 3> input_limit_as{
@@ -339,8 +341,13 @@ inline constexpr std::string_view input_difference =
 inline constexpr std::string_view heat_value = "{watts}\u00A0W a {amperes}\u00A0A";
 inline constexpr std::string_view heat_at_full_value = "{watts}\u00A0W a piena corrente";
 inline constexpr std::string_view heat_why =
-    "ingresso medio {input}\u00A0V a rete +{tolerance}\u00A0%, trasformatore pi\u00F9 rigido, condensatore "
-    "+{capacitor}\u00A0%{quiescent}";
+    "ingresso medio {input}\u00A0V a rete +{tolerance}\u00A0%, {transformer}, condensatore +{capacitor}\u00A0%{quiescent}";
+// Behind which transformer it burns the most: the stiffest at full load,
+// the softest at lighter ones.
+inline constexpr std::array<std::string_view, 2> heat_behind{
+    "trasformatore pi\u00F9 rigido",
+    "trasformatore pi\u00F9 morbido",
+};
 inline constexpr std::string_view heat_quiescent = "; {milliamperes}\u00A0mA a massa compresi";
 inline constexpr std::string_view beyond_rating = "; oltre i suoi {rated}\u00A0A";
 inline constexpr std::string_view beyond_full_current =
@@ -375,5 +382,6 @@ inline constexpr std::string_view shopping_regulator_free = "{name} senza dissip
 inline constexpr std::string_view shopping_regulator_sink = "{name} su dissipatore {sink}\u00A0K/W";
 inline constexpr std::string_view shopping_regulator_no_sink = "{name}: nessun dissipatore comune basta";
 inline constexpr std::string_view shopping_regulator_short = "{name}: mancano {short}\u00A0V";
+inline constexpr std::string_view shopping_regulator_over = "{name}: ingresso oltre {limit}\u00A0V";
 
 } // namespace design::buying_panel

@@ -9,7 +9,9 @@
 // Input: one byte choosing the separator (bit 0: comma) and the frequency
 // (bit 1: 60 Hz), then the voltage, current and ripple texts, one per line,
 // then the user's own transformer's three texts and the mains' voltage's,
-// one per line; then, where eight bytes or more follow, doubles (any bits)
+// then the user's regulator's kind (its line's first byte, modulo 8: 0 is
+// none, 7 none the list holds) and its two texts, one per line; then,
+// where eight bytes or more follow, doubles (any bits)
 // for the supply's own functions, which must answer any of them with a
 // figure, none, or the failure their headers name.
 #include "catalogue.h"
@@ -110,9 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::string_view rest(reinterpret_cast<const char *>(data + 1), size - 1);
     std::array<std::string_view, 3> texts, own_texts;
-    std::string_view mains_text;
-    for (std::string_view *text :
-         {&texts[0], &texts[1], &texts[2], &own_texts[0], &own_texts[1], &own_texts[2], &mains_text}) {
+    std::array<std::string_view, 2> regulator_texts;
+    std::string_view mains_text, regulator_kind_text;
+    for (std::string_view *text : {&texts[0], &texts[1], &texts[2], &own_texts[0], &own_texts[1], &own_texts[2],
+                                   &mains_text, &regulator_kind_text, &regulator_texts[0], &regulator_texts[1]}) {
         const auto end = rest.find('\n');
         *text = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
@@ -124,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // Every number read_number accepts, the C library reads alike.
-    for (const std::string_view text :
-         {texts[0], texts[1], texts[2], own_texts[0], own_texts[1], own_texts[2], mains_text}) {
+    for (const std::string_view text : {texts[0], texts[1], texts[2], own_texts[0], own_texts[1], own_texts[2],
+                                        mains_text, regulator_texts[0], regulator_texts[1]}) {
         try {
             require_read_as_strtod_reads(text, separator, read_number(text, separator));
         } catch (const Run_time_error &) {
@@ -135,13 +138,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The press itself: results and a diagram within its extent, or a
     // failure of one of the four kinds with the axes alone. (Any other
     // exception escapes and is reported as a crash.)
-    const Calcola_outcome outcome = press_calcola({texts, option1_selected, separator, own_texts, mains_text});
+    const int regulator_kind = regulator_kind_text.empty() ? 0 : static_cast<unsigned char>(regulator_kind_text[0]) % 8;
+    const Calcola_outcome outcome = press_calcola(
+        {texts, option1_selected, separator, own_texts, mains_text, regulator_kind, regulator_texts});
     require(outcome.result.has_value() != outcome.failure.has_value());
     if (outcome.result) {
         require_result_text(outcome.result->capacitance_text);
         require_result_text(outcome.result->secondary_text);
         // Figures, a notice instead, or figures and what the user's own
-        // transformer's fields could not give.
+        // transformer's or regulator's fields could not give.
         require(!outcome.buying.empty() && !(outcome.buying.rows.empty() && outcome.buying.notice.empty()));
     } else {
         require(outcome.buying.empty());

@@ -264,12 +264,18 @@ void regulator_rows(const Filter_inputs &inputs, const supply::Parts_to_buy &p, 
                      arg("dropout", plain(part.dropout_volts)),
                      arg("dropout_as", words::dropout_as[static_cast<std::size_t>(part.dropout_as)]));
 
+    // The larger of the two capacitors, which a transformer of lower voltage needs.
+    const std::string cooler_microfarads =
+        microfarads(std::max(p.regulator_e12_farads, p.capacitor_e12_farads), Rounding::nearest);
     const bool over = answer.highest_input_volts > answer.input_limit_volts;
     input.value = say(over ? words::input_over : words::input_within, arg("highest", at_least(answer.highest_input_volts)),
                       arg("limit", plain(answer.input_limit_volts)));
     if (answer.transformer_volts_within_limit)
         input.value += say(words::input_over_fix,
-                           arg("volts", three_digits(*answer.transformer_volts_within_limit, Rounding::down)));
+                           arg("volts", three_digits(*answer.transformer_volts_within_limit, Rounding::down)),
+                           arg("farads", cooler_microfarads));
+    else if (over)
+        input.value += words::input_over_part_only;
     input.why = say(words::input_why, arg("tolerance", tolerance),
                     arg("limit", part.limit_is_difference
                                      ? say(words::input_difference,
@@ -288,6 +294,7 @@ void regulator_rows(const Filter_inputs &inputs, const supply::Parts_to_buy &p, 
                      : say(words::heat_value, arg("watts", at_least(answer.watts)),
                            arg("amperes", nearest(answer.watts_amperes)));
     heat.why = say(words::heat_why, arg("input", at_least(answer.watts_input_volts)), arg("tolerance", tolerance),
+                   arg("transformer", words::heat_behind[answer.watts_behind_softest ? 1 : 0]),
                    arg("capacitor", capacitor),
                    arg("quiescent", part.quiescent_amperes > 0
                                         ? say(words::heat_quiescent, arg("milliamperes", plain(part.quiescent_amperes * 1000)))
@@ -320,8 +327,7 @@ void regulator_rows(const Filter_inputs &inputs, const supply::Parts_to_buy &p, 
                    arg("pad", words::sink_pad[static_cast<std::size_t>(part.tab)]),
                    arg("cooler", answer.cooler_transformer_volts
                                      ? say(words::cooler, arg("volts", three_digits(*answer.cooler_transformer_volts, Rounding::up)),
-                                           arg("farads", microfarads(std::max(p.regulator_e12_farads, p.capacitor_e12_farads),
-                                                                     Rounding::nearest)))
+                                           arg("farads", cooler_microfarads))
                                      : std::string()));
 }
 
@@ -367,6 +373,9 @@ std::string shopping_line(const supply::Parts_to_buy &p)
         const std::string name = regulator_name(regulator->regulator);
         items.push_back(regulator->margin_volts < 0
                             ? say(words::shopping_regulator_short, arg("name", name), arg("short", shortfall(*regulator)))
+                        : regulator->highest_input_volts > regulator->input_limit_volts
+                            ? say(words::shopping_regulator_over, arg("name", name),
+                                  arg("limit", plain(regulator->input_limit_volts)))
                         : !regulator->needs_sink
                             ? say(words::shopping_regulator_free, arg("name", name))
                         : regulator->sink

@@ -31,6 +31,8 @@ struct Buying_panel {
     std::vector<Buying_row> rows;
     std::string notice;
     bool empty() const { return inputs.empty(); }
+
+    friend bool operator==(const Buying_panel &, const Buying_panel &) = default;
 };
 
 // What the panel says of the fields beside it that it could not take, each

@@ -202,6 +202,7 @@ Parts_outcome answer(const Supply_question &question, const Diode_model &diode)
             regulating.own_transformer = parts.own.has_value();
             regulating.bought = parts.bought;
             regulating.larger = parts.larger;
+            regulating.softest = parts.softest;
             regulating.band = parts.regulation;
             regulating.farads = parts.regulator_e12_farads;
             regulating.cooler_farads = std::max(parts.regulator_e12_farads, parts.capacitor_e12_farads);

@@ -8,7 +8,8 @@
 // where it does not; whether its input stays within its limit at the best
 // (the highest mains, the softest transformer, no load); the most it burns,
 // over load currents from none to full, at the highest mains behind the
-// stiffest transformer with the capacitor 20 % over its value; and the heat
+// stiffest transformer or the softest (which gives more at light loads)
+// with the capacitor 20 % over its value; and the heat
 // sink that keeps its junction within its operating limit. Negative parts
 // are taken by their magnitudes: the supply sizes one rail.
 
@@ -42,14 +43,18 @@ struct Regulator_answer {
     std::optional<double> transformer_volts;
     // The crest without load at the highest mains, against the part's limit
     // as the input sees it; where it goes over, the highest rated volts of
-    // the transformer that stays within.
+    // the transformer that stays within, where that one still holds the
+    // bottom behind the larger capacitor (else only a part of higher rating
+    // does).
     double highest_input_volts = 0;
     double input_limit_volts = 0;
     std::optional<double> transformer_volts_within_limit;
-    // The most it burns, at the load current where it peaks and the mean
-    // input there; the input-output difference at the crest at full load.
+    // The most it burns, at the load current where it peaks, behind the
+    // transformer where it peaks, and the mean input there; the
+    // input-output difference at the crest at full load.
     double watts = 0;
     double watts_amperes = 0;
+    bool watts_behind_softest = false;
     double watts_input_volts = 0;
     double crest_difference_volts = 0;
     // Where the part may not give the current: beyond its rating, or beyond
@@ -79,6 +84,7 @@ struct Regulator_question {
     bool own_transformer = false;
     Transformer bought;
     Transformer larger;
+    Transformer softest;
     Regulation_band band;
     double farads = 0;                // nominal, as bought
     double cooler_farads = 0;         // the larger of the two capacitors, the resistor's and this

@@ -96,10 +96,13 @@ double regulator_farads(Supply_solver &solver, const Transformer &stiff, const T
 // The bottom of the ripple rises towards the mean as the capacitance does,
 // about as A - k / C: Newton's method in C0 / C, from the solves' slopes,
 // to within 1e-4 of it, on its safe side (the larger capacitance), from
-// the first guess C0. Where that line puts the root beyond ten times C0, no
-// capacitor of sense lifts the bottom: it is then near the mean, which no
-// capacitor raises; the search stops there too. The band between the two
-// ends is left to the caller, which holds the answer over it.
+// the first guess C0, in steps of up to a hundred C0 / C: a regulator that
+// needs far less than the bottom takes a far smaller capacitor, and one the
+// load drains lies beyond the root. Where that line puts the root beyond
+// ten times C0, no capacitor of sense lifts the bottom: it is then near the
+// mean, which no capacitor raises; the search stops there too. The band
+// between the two ends is left to the caller, which holds the answer over
+// it.
 double regulator_farads_for_volts(Supply_solver &solver, const Transformer &stiff, const Transformer &soft,
                                   double volts, double first_guess)
 {
@@ -116,7 +119,7 @@ double regulator_farads_for_volts(Supply_solver &solver, const Transformer &stif
                                  .high = 1e6,
                                  .low_value = std::numeric_limits<double>::infinity(),
                                  .tolerance = tolerance,
-                                 .most_step = 2},
+                                 .most_step = 100},
                                 1, [&](double x) {
                                     const double farads = first_guess / x;
                                     double bottom = std::numeric_limits<double>::infinity(), per_farad = 0;
@@ -133,9 +136,10 @@ double regulator_farads_for_volts(Supply_solver &solver, const Transformer &stif
                                             }
                                         }
                                     } catch (const Drained &) {
+                                        // Beyond C0: a capacitance the load drains is too small.
                                         if (first)
                                             throw Out_of_reach{};
-                                        return Root_point{std::numeric_limits<double>::quiet_NaN()};
+                                        return Root_point{-std::numeric_limits<double>::infinity()};
                                     }
                                     // bottom = A - k x / C0, k = per_farad C^2.
                                     const double k = per_farad * farads * farads;
@@ -168,16 +172,19 @@ double transformer_volts_for_bottom(Supply_solver &solver, const Transformer &bo
         return bottom;
     };
     constexpr double tolerance = 1e-4;
-    const double crest_per_volt = std::sqrt(2.0) * (1 - mains_tolerance);
+    double last_volts = bought.rated_volts, last_bottom = bottom_at(bought.rated_volts);
     const Root root = find_root({.name = "the transformer's voltage for the regulator",
                                  .low = 0,
                                  .low_value = std::numeric_limits<double>::infinity(),
                                  .tolerance = tolerance * bought.rated_volts,
                                  .most_step = bought.rated_volts},
-                                bought.rated_volts * volts / bottom_at(bought.rated_volts), [&](double rated_volts) {
+                                bought.rated_volts * volts / last_bottom, [&](double rated_volts) {
                                     try {
                                         const double bottom = bottom_at(rated_volts);
-                                        return Root_point{quick_log(volts / bottom), -crest_per_volt / bottom};
+                                        const double rises = (bottom - last_bottom) / (rated_volts - last_volts);
+                                        last_volts = rated_volts;
+                                        last_bottom = bottom;
+                                        return Root_point{quick_log(volts / bottom), -rises / bottom};
                                     } catch (const Drained &) {
                                         return Root_point{std::numeric_limits<double>::quiet_NaN()};
                                     }

@@ -38,7 +38,9 @@ double regulator_farads_for_volts(Supply_solver &solver, const Transformer &stif
 
 // The rated volts at which a transformer of `bought`'s amperes, regulating
 // at either end of `band`, holds a regulator's input at `volts` or above at
-// the bottom of the ripple, at the lowest mains with `farads`.
+// the bottom of the ripple, at the lowest mains with `farads`: the secant
+// through the last two voltages tried, the first the one bought, to within
+// 1e-4 of it, on its safe side.
 double transformer_volts_for_bottom(Supply_solver &solver, const Transformer &bought, const Regulation_band &band,
                                     double farads, double volts);
 

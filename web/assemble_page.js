@@ -121,14 +121,21 @@ for (const name of design.tabOrder) {
     }
 }
 // After the design's last stop, the user's own transformer's fields and the
-// mains' voltage's, each named by its label, then "Cosa comprare", which the
-// page's script fills.
+// mains' voltage's, then the user's regulator's, each named by its label,
+// then "Cosa comprare", which the page's script fills.
 const numberField = (id, label, placeholder) => `<label for="${id}">${html(label)}</label>`
     + `<input id="${id}" type="text" autocomplete="off" spellcheck="false" inputmode="decimal"`
     + `${placeholder === undefined ? '' : ` placeholder="${html(String(placeholder))}"`}>`;
 // The mains' voltage last, for the primary's fuse: blank, the usual, which it shows.
 const ownFields = [...buyingPanel.ownFields.map((label, index) => numberField(`own_transformer_${index}`, label)),
     numberField('mains_volts', buyingPanel.mainsField, buyingPanel.defaultMainsVolts)];
+// The regulator's kind first, "nessuno" until one is picked; the air blank
+// for inside a box, which it shows.
+const regulatorFields = ['<label for="regulator_kind">'
+    + `${html(buyingPanel.regulatorKindField)}</label><select id="regulator_kind">`
+    + `${buyingPanel.regulatorKinds.map((kind, index) => `<option value="${index}">${html(kind)}</option>`).join('')}</select>`,
+...buyingPanel.regulatorFields.map((label, index) => numberField(`regulator_${index}`, label,
+    index === 1 ? buyingPanel.defaultAirCelsius : undefined))];
 // Its line first: one step to the whole panel, one to print it, and what
 // the panel holds or will hold. The print waits for a press. Where the line
 // stands apart from the panel, the panel too says what it will hold.
@@ -136,8 +143,9 @@ body.push('<div id="buying_column"><div id="buying_bar">'
     + `<button id="show_all" type="button">${html(buyingPanel.showAll)}</button>`
     + `<button id="print" type="button" disabled>${html(buyingPanel.print)}</button>`
     + `<p id="buying_line">${html(buyingPanel.beforeFirstPress)}</p></div>`
-    + '<fieldset id="own_transformer">'
+    + '<div id="side_fields"><fieldset>'
     + `<legend>${html(buyingPanel.ownHeading)}</legend>${ownFields.join('')}</fieldset>`
+    + `<fieldset><legend>${html(buyingPanel.regulatorHeading)}</legend>${regulatorFields.join('')}</fieldset></div>`
     + '<section id="buying" tabindex="0" aria-labelledby="buying_title">'
     + `<h2 id="buying_title">${html(buyingPanel.title)}</h2>`
     + `<p id="buying_stale" class="stale" hidden>${html(buyingPanel.stale)}</p>`
@@ -170,7 +178,7 @@ for (const name of design.tabOrder) {
         // diagram, then the panel's fields and the panel.
         if (name === lastResult)
             controlRows.push(['buying_bar', 'buying_bar'], ['diagram', 'diagram'],
-                ['own_transformer', 'own_transformer'], ['buying', 'buying']);
+                ['side_fields', 'side_fields'], ['buying', 'buying']);
     } else if (control.parent) {
         if (!framesPlaced.has(control.parent))
             controlRows.push([control.parent, control.parent]);
@@ -193,7 +201,7 @@ const oneColumnAreas = areas(controlRows.map(([left, right]) => [left, right, le
 // beside the rest up to the panel's line; the panel's fields and the panel
 // across both, below them; then what follows, "Esci", in the controls'
 // column.
-const acrossBoth = ['own_transformer', 'buying'];
+const acrossBoth = ['side_fields', 'buying'];
 const panelEnd = controlRows.findIndex(([left]) => left === 'buying') + 1;
 const besideControls = controlRows.slice(0, panelEnd)
     .filter(([left]) => ![...acrossBoth, 'diagram', picture.name].includes(left));
@@ -212,12 +220,12 @@ const compactStyles = `@media ${narrowerThanTheDesign} {
 ${[...design.controls.filter((c) => !c.parent).map((c) => c.name), 'diagram']
         .map((name) => `${selector(name)} { grid-area: ${gridArea(name)}; }`).join('\n')}
 #buying_bar { grid-area: buying_bar; }
-#own_transformer { grid-area: own_transformer; }
+#side_fields { grid-area: side_fields; }
 #buying { grid-area: buying; }
 #Main_form #diagram { max-width: ${width}px; aspect-ratio: ${width} / ${height}; }
 #Main_form .image_box { max-width: ${picture.width}px; aspect-ratio: ${picture.width} / ${picture.height}; }
 #Main_form .image_box img { width: ${(100 * pictureWidth / picture.width).toFixed(4)}%; }
-#Main_form #buying_bar, #Main_form #own_transformer, #Main_form #buying { font-size: ${byName.get(withRole('prompt', 'voltage')).font.points}pt; }
+#Main_form #buying_bar, #Main_form #side_fields, #Main_form #buying { font-size: ${byName.get(withRole('prompt', 'voltage')).font.points}pt; }
 }
 @media ${tooNarrowForTwoColumns} {
 #Main_form { grid-template-areas: ${oneColumnAreas}; }
@@ -233,11 +241,11 @@ const printWidth = (190 / 25.4) * 96;
 const printZoom = (printWidth / design.clientSize.width).toFixed(4);
 const buyingStyles = `#buying_column { left: ${design.clientSize.width + gap}px; top: ${gap}px; width: ${buyingWidth}px; `
     + `${fontRules(buyingPanel.font)}; }
-#own_transformer { margin-bottom: ${gap}px; }
+#side_fields { margin-bottom: ${gap}px; }
 #buying_bar { margin-bottom: ${gap / 2}px; }
 @media (max-width: ${design.clientSize.width + 2 * gap + buyingWidth - 0.02}px) {
 #buying_column { left: ${gap}px; top: ${design.clientSize.height + barGap}px; width: ${design.clientSize.width - 2 * gap}px; }
-#own_transformer, #buying { width: ${buyingWidth}px; }
+#side_fields, #buying { width: ${buyingWidth}px; }
 }
 @media print {
 @page { size: A4; margin: 10mm; }
@@ -245,7 +253,7 @@ const buyingStyles = `#buying_column { left: ${design.clientSize.width + gap}px;
 #Main_form { width: ${printWidth.toFixed(2)}px; height: ${(design.clientSize.height * printZoom).toFixed(2)}px; }
 #buying_column { left: 0; top: ${(design.clientSize.height * printZoom + barGap).toFixed(2)}px; width: ${printWidth.toFixed(2)}px; `
     + `font-size: ${buyingPanel.font.points - 1}pt; }
-#own_transformer, #buying { width: auto; }
+#side_fields, #buying { width: auto; }
 }
 `;
 

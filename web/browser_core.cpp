@@ -120,18 +120,23 @@ extern "C" {
 
 // One press of "Calcola" with the fields' texts, Option1's state, the
 // user's decimal separator, the texts of the user's own transformer's
-// fields and the mains' voltage's. Returns 1 when the results are ready, 0
-// on a failure.
+// fields and the mains' voltage's, the user's regulator's kind as the
+// design lists them and its fields' texts. Returns 1 when the results are
+// ready, 0 on a failure.
 EMSCRIPTEN_KEEPALIVE int page_press_calcola(const char *voltage_text, const char *current_text, const char *ripple_text,
                                             int option1_selected, const char *decimal_separator,
                                             const char *own_volts_text, const char *own_va_text,
-                                            const char *own_no_load_text, const char *mains_text)
+                                            const char *own_no_load_text, const char *mains_text,
+                                            int regulator_kind, const char *regulator_output_text,
+                                            const char *regulator_air_text)
 {
     outcome = press_calcola({{voltage_text, current_text, ripple_text},
                              option1_selected != 0,
                              decimal_separator,
                              {own_volts_text, own_va_text, own_no_load_text},
-                             mains_text});
+                             mains_text,
+                             regulator_kind,
+                             {regulator_output_text, regulator_air_text}});
     draw(drawing, outcome.segments);
     return outcome.result ? 1 : 0;
 }

@@ -129,7 +129,12 @@ int main()
             + ", \"ownHeading\": " + quoted(panel::own_heading) + ", \"ownFields\": "
             + names(panel::own_fields, [](std::string_view name) { return name; }) + ", \"mainsField\": "
             + quoted(panel::mains_field) + ", \"defaultMainsVolts\": "
-            + std::to_string(static_cast<int>(panel::default_mains_volts)) + ", \"barGap\": "
+            + std::to_string(static_cast<int>(panel::default_mains_volts)) + ", \"regulatorHeading\": "
+            + quoted(panel::regulator_heading) + ", \"regulatorKindField\": " + quoted(panel::regulator_kind_field)
+            + ", \"regulatorKinds\": " + names(panel::regulator_kinds, [](std::string_view name) { return name; })
+            + ", \"regulatorFields\": " + names(panel::regulator_fields, [](std::string_view name) { return name; })
+            + ", \"defaultAirCelsius\": " + std::to_string(static_cast<int>(panel::default_air_celsius))
+            + ", \"barGap\": "
             + std::to_string(panel::bar_gap) + ", \"showAll\": " + quoted(panel::show_all) + ", \"print\": "
             + quoted(panel::print) + ", \"beforeFirstPress\": " + quoted(panel::before_first_press)
             + ", \"stale\": " + quoted(panel::stale) + "},\n";

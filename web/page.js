@@ -220,8 +220,11 @@
     // The fields a press reads, but for the 50 Hz option, by the names a
     // link gives them.
     const sideFields = [0, 1, 2].map((index) => byId(`own_transformer_${index}`)).concat(byId('mains_volts'));
+    const regulatorKind = byId('regulator_kind');
+    const regulatorFields = [0, 1].map((index) => byId(`regulator_${index}`));
     const linked = [['tensione', field('voltage')], ['corrente', field('current')], ['ondulazione', field('ripple')],
-        ['veff', sideFields[0]], ['va', sideFields[1]], ['veff_vuoto', sideFields[2]], ['rete', sideFields[3]]];
+        ['veff', sideFields[0]], ['va', sideFields[1]], ['veff_vuoto', sideFields[2]], ['rete', sideFields[3]],
+        ['uscita', regulatorFields[0]], ['aria', regulatorFields[1]]];
 
     // While a press waits for the core (on the page's first press, the core
     // may still be compiling) the window is busy.
@@ -229,9 +232,10 @@
         form.setAttribute('aria-busy', 'true');
         const instance = await engine;
         const ready = withTexts(instance, [field('voltage').value, field('current').value, field('ripple').value,
-            userDecimalSeparator(), ...sideFields.map((each) => each.value)],
-        (voltage, current, ripple, separator, ...side) =>
-            instance._page_press_calcola(voltage, current, ripple, option1.checked ? 1 : 0, separator, ...side));
+            userDecimalSeparator(), ...sideFields.map((each) => each.value), ...regulatorFields.map((each) => each.value)],
+        (voltage, current, ripple, separator, volts, va, noLoad, mains, output, air) =>
+            instance._page_press_calcola(voltage, current, ripple, option1.checked ? 1 : 0, separator, volts, va,
+                noLoad, mains, regulatorKind.selectedIndex, output, air));
         // Texts and drawing are shown in one go: the browser paints them together.
         drawn = instance;
         showDiagram();
@@ -259,11 +263,14 @@
 
     // After a press the page's address carries what was pressed, in its
     // fragment, so that a copied link opens the same supply: each text as
-    // typed, the decimal separator it was typed with, and the mains'
-    // frequency. Nothing is added to the history.
+    // typed, the decimal separator it was typed with, the mains' frequency
+    // and the regulator's kind, by its place in the list. Nothing is added
+    // to the history.
     function keepInAddress() {
         const pressed = new URLSearchParams(linked.filter(([, box]) => box.value !== '')
             .map(([name, box]) => [name, box.value]));
+        if (regulatorKind.selectedIndex > 0)
+            pressed.set('regolatore', String(regulatorKind.selectedIndex));
         pressed.set('separatore', userDecimalSeparator());
         pressed.set('hz', option1.checked ? '50' : '60');
         history.replaceState(null, '', `#${pressed}`);
@@ -282,6 +289,8 @@
             : [...text].map((c) => (c === theirs ? ours : c === ours ? theirs : c)).join(''));
         for (const [name, box] of linked)
             box.value = swapped(given.get(name) ?? '');
+        const kind = Number(given.get('regolatore'));
+        regulatorKind.selectedIndex = Number.isInteger(kind) && kind > 0 && kind < regulatorKind.length ? kind : 0;
         const sixty = given.get('hz') === '60';
         option1.checked = !sixty;
         document.querySelector(`input[type="radio"][name="${option1.name}"]:not([data-role])`).checked = sixty;
@@ -339,8 +348,9 @@
     calcolaButton.addEventListener('click', calcola);
     esciButton.addEventListener('click', esci);
     // Any change to what a press reads leaves the panel's answer stale.
-    for (const box of [field('voltage'), field('current'), field('ripple'), ...sideFields])
+    for (const box of [field('voltage'), field('current'), field('ripple'), ...sideFields, ...regulatorFields])
         box.addEventListener('input', markStale);
+    regulatorKind.addEventListener('change', markStale);
     for (const option of document.querySelectorAll(`input[name="${option1.name}"]`))
         option.addEventListener('change', markStale);
     // One step to the whole panel: to its top, with the focus, whose keys

@@ -3,7 +3,9 @@
 // shows each of its forms: found and the user's own transformer, 50 and
 // 60 Hz, with and without its voltage without load, enough and not, a
 // regulator's capacitor out of reach, a soft start and none that takes the
-// switch-on, each kind of fuse and none, no common bridge. Each text
+// switch-on, each kind of fuse and none, no common bridge; the user's
+// regulator short of its headroom, on no common heat sink, and on one with
+// its input over its limit. Each text
 // was read against the circuit it states before it was pinned here: a
 // rating rounded up, a voltage the load gets rounded down, a series'
 // value as the series writes it.
@@ -34,6 +36,8 @@ struct Panel_case {
     std::string_view mains;
     std::string_view line_of_inputs, verdict, relation, shopping, notice;
     std::vector<Row_text> rows;  // without a regulator, the rows before its own
+    int regulator_kind = 0;
+    std::array<std::string_view, 2> regulator{};
 };
 
 void PrintTo(const Panel_case &c, std::ostream *out) { *out << c.name; }
@@ -43,7 +47,8 @@ class WholePanel : public testing::TestWithParam<Panel_case> {};
 TEST_P(WholePanel, ReadsAsPinned)
 {
     const Panel_case &c = GetParam();
-    const Buying_panel panel = press_calcola({c.inputs, c.option1_selected, ",", c.own, c.mains}).buying;
+    const Buying_panel panel =
+        press_calcola({c.inputs, c.option1_selected, ",", c.own, c.mains, c.regulator_kind, c.regulator}).buying;
     EXPECT_EQ(panel.inputs, c.line_of_inputs);
     EXPECT_EQ(panel.verdict, c.verdict);
     EXPECT_EQ(panel.relation, c.relation);
@@ -550,6 +555,170 @@ const Panel_case panels[] = {
          {"minima 40.8\u00A0V, media 47.3\u00A0V",
           ""},
      }}},
+    {"12 V 1 A 10 % 50 Hz with a 7812", {"12", "1", "10"}, true, {"", "", ""}, "",
+     "Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz, con il tuo 7812 a 12\u00A0V:",
+     "",
+     "Dal progetto (6773.84\u00A0uF, 9.52\u00A0Veff) a qui: il condensatore tiene il suo -20\u00A0% "
+     "di tolleranza, il trasformatore le sue perdite a pieno carico.",
+     "Da comprare: condensatore 10000\u00A0uF 25\u00A0V \u00B7 ponte da 2\u00A0A 50\u00A0V \u00B7 "
+     "trasformatore 10.8\u00A0Veff 2.29\u00A0A 24.6\u00A0VA, resistente al cortocircuito \u00B7 fusibile "
+     "T\u00A0315\u00A0mA \u00B7 7812: mancano 4.48\u00A0V",
+     "",
+     {{
+         {"10000\u00A0uF (E12)",
+          "almeno 8468\u00A0uF nominali (-20\u00A0%)"},
+         {"25\u00A0V",
+          "fino a 23.9\u00A0V a vuoto"},
+         {"1.94\u00A0A eff. a 100\u00A0Hz",
+          "corrente di ondulazione, per l'uno o l'altro carico"},
+         {"nessuno basta",
+          "nessuno fino a dieci volte quello per un resistore tiene l'ingresso sopra 14.0\u00A0V: vedi il margine"},
+         {"0.608\u00A0A ciascuno",
+          ""},
+         {"5.45\u00A0A",
+          ""},
+         {"38.3\u00A0A, I\u00B2t\u00A01.99\u00A0A\u00B2s",
+          ""},
+         {"almeno 23.9\u00A0V",
+          ""},
+         {"da 2\u00A0A, 50\u00A0V",
+          "1.6\u00A0A col condensatore, IFSM\u00A060\u00A0A, I\u00B2t\u00A014.9\u00A0A\u00B2s dall'IFSM"},
+         {"10.8\u00A0Veff a pieno carico",
+          "Veff calcolata: 9.52"},
+         {"2.29\u00A0A eff., 24.6\u00A0VA",
+          ""},
+         {"non serve",
+          ""},
+         {"T\u00A0315\u00A0mA, 5\u00D720\u00A0mm, 250\u00A0V",
+          "primario 0.107\u00A0A eff. a 230\u00A0V; regge l'accensione (I\u00B2t\u00A00.0550\u00A0A\u00B2s), ma non apre il cortocircuito in uscita (0.386\u00A0A)"},
+         {"nessuno: un trasformatore venduto come resistente al cortocircuito (IEC\u00A061558)",
+          "nessuno che porti 2.29\u00A0A eff. apre il cortocircuito in uscita (5.80\u00A0A)"},
+         {"20\u00A0%",
+          "da 5.4\u00A0% a 43\u00A0%, rete \u00B110\u00A0%"},
+         {"minima 10.0\u00A0V, media 11.7\u00A0V",
+          ""},
+         {"minima 9.52\u00A0V, media 11.7\u00A0V",
+          "chiesti 14.0\u00A0V: 12\u00A0V d'uscita e 2\u00A0V di dropout"},
+         {"mancano 4.48\u00A0V: non basta; scrivi almeno 17.9\u00A0V",
+          "ingresso minimo 9.52\u00A0V (rete -10\u00A0%, trasformatore pi\u00F9 morbido, condensatore -20\u00A0%, piena corrente) contro 12\u00A0V d'uscita e 2\u00A0V di dropout (tipico: il costruttore non d\u00E0 un massimo)"},
+         {"23.9\u00A0V: entro 35\u00A0V",
+          "a vuoto, rete +10\u00A0%, trasformatore pi\u00F9 morbido; limite del costruttore all'ingresso"},
+         {"dopo il margine",
+          "senza margine il regolatore non regola"},
+         {"dopo il margine",
+          "senza margine il regolatore non regola"},
+     }},
+     1, {"12", ""}},
+    {"12 V 1 A 10 % 50 Hz with a 7805 at 230 V", {"12", "1", "10"}, true, {"", "", ""}, "230",
+     "Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz, con il tuo 7805 a 5\u00A0V:",
+     "",
+     "Dal progetto (6773.84\u00A0uF, 9.52\u00A0Veff) a qui: il condensatore tiene il suo -20\u00A0% "
+     "di tolleranza, il trasformatore le sue perdite a pieno carico.",
+     "Da comprare: condensatore 1500\u00A0uF 25\u00A0V \u00B7 ponte da 2\u00A0A 50\u00A0V \u00B7 "
+     "trasformatore 10.8\u00A0Veff 2.29\u00A0A 24.6\u00A0VA, resistente al cortocircuito \u00B7 fusibile "
+     "T\u00A0315\u00A0mA \u00B7 7805: nessun dissipatore comune basta",
+     "",
+     {{
+         {"10000\u00A0uF (E12)",
+          "almeno 8468\u00A0uF nominali (-20\u00A0%)"},
+         {"25\u00A0V",
+          "fino a 23.9\u00A0V a vuoto"},
+         {"1.94\u00A0A eff. a 100\u00A0Hz",
+          "corrente di ondulazione, per l'uno o l'altro carico"},
+         {"1500\u00A0uF (E12)",
+          "almeno 1159\u00A0uF nominali; tiene l'ingresso del regolatore sopra 7.00\u00A0V"},
+         {"0.608\u00A0A ciascuno",
+          ""},
+         {"5.45\u00A0A",
+          ""},
+         {"38.3\u00A0A, I\u00B2t\u00A01.99\u00A0A\u00B2s",
+          ""},
+         {"almeno 23.9\u00A0V",
+          ""},
+         {"da 2\u00A0A, 50\u00A0V",
+          "1.6\u00A0A col condensatore, IFSM\u00A060\u00A0A, I\u00B2t\u00A014.9\u00A0A\u00B2s dall'IFSM"},
+         {"10.8\u00A0Veff a pieno carico",
+          "Veff calcolata: 9.52"},
+         {"2.29\u00A0A eff., 24.6\u00A0VA",
+          ""},
+         {"non serve",
+          ""},
+         {"T\u00A0315\u00A0mA, 5\u00D720\u00A0mm, 250\u00A0V",
+          "primario 0.107\u00A0A eff. a 230\u00A0V; regge l'accensione (I\u00B2t\u00A00.0550\u00A0A\u00B2s), ma non apre il cortocircuito in uscita (0.386\u00A0A)"},
+         {"nessuno: un trasformatore venduto come resistente al cortocircuito (IEC\u00A061558)",
+          "nessuno che porti 2.29\u00A0A eff. apre il cortocircuito in uscita (5.80\u00A0A)"},
+         {"20\u00A0%",
+          "da 5.4\u00A0% a 43\u00A0%, rete \u00B110\u00A0%"},
+         {"minima 10.0\u00A0V, media 11.7\u00A0V",
+          ""},
+         {"minima 7.14\u00A0V, media 11.4\u00A0V",
+          "chiesti 7.00\u00A0V: 5\u00A0V d'uscita e 2\u00A0V di dropout"},
+         {"+0.142\u00A0V: basta",
+          "ingresso minimo 7.14\u00A0V (rete -10\u00A0%, trasformatore pi\u00F9 morbido, condensatore -20\u00A0%, piena corrente) contro 5\u00A0V d'uscita e 2\u00A0V di dropout (tipico: il costruttore non d\u00E0 un massimo)"},
+         {"23.9\u00A0V: entro 35\u00A0V",
+          "a vuoto, rete +10\u00A0%, trasformatore pi\u00F9 morbido; limite del costruttore all'ingresso"},
+         {"9.07\u00A0W a piena corrente",
+          "ingresso medio 14.0\u00A0V a rete +10\u00A0%, trasformatore pi\u00F9 rigido, condensatore +20\u00A0%; 8\u00A0mA a massa compresi"},
+         {"nessuno dei comuni: serve al pi\u00F9 2.82\u00A0K/W",
+          "giunzione entro 125\u00A0\u00B0C con aria a 45\u00A0\u00B0C; giunzione-linguetta 5\u00A0K/W, linguetta-dissipatore 1\u00A0K/W con pasta; scalda meno un trasformatore da 8.36\u00A0Veff col condensatore da 10000\u00A0uF"},
+     }},
+     1, {"5", ""}},
+    {"13,2 V 0,3 A 10 % 60 Hz behind 12 V 3 VA 18 V a vuoto with an LM2940 at 5 V in air at 30 C", {"13,2", "0,3", "10"}, false, {"12", "3", "18"}, "",
+     "Per 13.2\u00A0V, 0.3\u00A0A, 10\u00A0% di ondulazione, 60\u00A0Hz, con il tuo trasformatore "
+     "e il tuo LM2940 a 5\u00A0V:",
+     "Il tuo trasformatore (12\u00A0Veff, 3\u00A0VA) non basta per 0.3\u00A0A: 0.404\u00A0A eff. "
+     "su 0.250 nominali. Basta uno da 11.8\u00A0Veff, 0.661\u00A0A, 7.78\u00A0VA.",
+     "Dal progetto (1539.48\u00A0uF, 10.37\u00A0Veff) a qui: il condensatore tiene il suo -20\u00A0% "
+     "di tolleranza, il trasformatore le sue perdite a pieno carico.",
+     "Da comprare: condensatore 1000\u00A0uF 35\u00A0V \u00B7 ponte da 0.5\u00A0A 50\u00A0V \u00B7 "
+     "il tuo trasformatore non basta: uno da 11.8\u00A0Veff 0.661\u00A0A, resistente al cortocircuito "
+     "\u00B7 LM2940: ingresso oltre 26\u00A0V",
+     "",
+     {{
+         {"2200\u00A0uF (E12)",
+          "almeno 1925\u00A0uF nominali (-20\u00A0%)"},
+         {"35\u00A0V",
+          "fino a 28.2\u00A0V a vuoto"},
+         {"0.260\u00A0A eff. a 120\u00A0Hz",
+          "corrente di ondulazione, per l'uno o l'altro carico"},
+         {"1000\u00A0uF (E12)",
+          "almeno 836\u00A0uF nominali; tiene l'ingresso del regolatore sopra 6.00\u00A0V"},
+         {"0.155\u00A0A ciascuno",
+          ""},
+         {"0.666\u00A0A",
+          ""},
+         {"1.13\u00A0A, I\u00B2t\u00A00.00242\u00A0A\u00B2s",
+          ""},
+         {"almeno 28.2\u00A0V",
+          ""},
+         {"da 0.5\u00A0A, 50\u00A0V",
+          "0.4\u00A0A col condensatore, IFSM\u00A030\u00A0A, I\u00B2t\u00A05.00\u00A0A\u00B2s"},
+         {"il tuo: 12\u00A0Veff, 3\u00A0VA",
+          "Veff calcolata: 10.37"},
+         {"0.404\u00A0A eff. su 0.250: non basta per 0.3\u00A0A",
+          ""},
+         {"non serve",
+          ""},
+         {"nessuno",
+          "nessun fusibile 5\u00D720 \u00E8 tanto piccolo: il limite dei costruttori \u00E8 0.0391\u00A0A; primario 0.0131\u00A0A eff. a 230\u00A0V"},
+         {"nessuno: un trasformatore venduto come resistente al cortocircuito (IEC\u00A061558)",
+          "nessuno che porti 0.404\u00A0A eff. apre il cortocircuito in uscita (0.609\u00A0A)"},
+         {"50\u00A0%",
+          "dalla tensione a vuoto, rete \u00B110\u00A0%"},
+         {"minima 9.25\u00A0V, media 10.7\u00A0V",
+          "chiesti 13.2\u00A0V"},
+         {"minima 6.11\u00A0V, media 8.69\u00A0V",
+          "chiesti 6.00\u00A0V: 5\u00A0V d'uscita e 1\u00A0V di dropout"},
+         {"+0.110\u00A0V: basta",
+          "ingresso minimo 6.11\u00A0V (rete -10\u00A0%, trasformatore pi\u00F9 morbido, condensatore -20\u00A0%, piena corrente) contro 5\u00A0V d'uscita e 1\u00A0V di dropout (massimo del costruttore)"},
+         {"28.2\u00A0V: oltre 26\u00A0V; serve un regolatore per ingressi pi\u00F9 alti",
+          "a vuoto, rete +10\u00A0%, trasformatore pi\u00F9 morbido; limite raccomandato all'ingresso"},
+         {"2.33\u00A0W a 0.206\u00A0A",
+          "ingresso medio 14.3\u00A0V a rete +10\u00A0%, trasformatore pi\u00F9 morbido, condensatore +20\u00A0%; 30\u00A0mA a massa compresi"},
+         {"al pi\u00F9 35.8\u00A0K/W: a clip (24\u00A0K/W)",
+          "giunzione entro 125\u00A0\u00B0C con aria a 30\u00A0\u00B0C; giunzione-linguetta 4\u00A0K/W, linguetta-dissipatore 1\u00A0K/W con pasta"},
+     }},
+     5, {"5", "30"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Supplies, WholePanel, testing::ValuesIn(panels), [](const auto &info) {

@@ -280,6 +280,58 @@ TEST(PressCalcola, AnswersForTheUsersOwnTransformer)
     EXPECT_TRUE(press_calcola({{"12", "x", "10"}, true, ",", {"12", "abc", ""}}).buying.empty());
 }
 
+Calcola_outcome press_with_regulator(int kind, std::string_view output, std::string_view air = "")
+{
+    return press_calcola({{"12", "1", "10"}, true, ",", {}, {}, kind, {output, air}});
+}
+
+// The user's regulator answered in rows of its own after the others, with
+// the regulator's capacitor and load answering for it; "nessuno", or a kind
+// the list does not hold, is no regulator whatever its fields say; a field
+// it cannot take is named, and the panel answers as without the regulator;
+// the air may be below zero, and blank is inside a box.
+TEST(PressCalcola, AnswersForTheUsersRegulator)
+{
+    namespace words = design::buying_panel;
+    const Calcola_outcome without = press("12", "1", "10");
+    const Calcola_outcome with = press_with_regulator(1, " 5 ");
+    ASSERT_EQ(with.buying.rows.size(), words::row_count);
+    for (std::size_t row = 0; row < words::row_count; ++row)
+        EXPECT_EQ(with.buying.rows[row].label, words::labels[row]);
+    EXPECT_EQ(with.buying.inputs, "Per 12\u00A0V, 1\u00A0A, 10\u00A0% di ondulazione, 50\u00A0Hz, con il tuo 7805 a 5\u00A0V:");
+    EXPECT_EQ(with.buying.rows[words::regulator_load].why, "chiesti 7.00\u00A0V: 5\u00A0V d'uscita e 2\u00A0V di dropout");
+    EXPECT_NE(with.buying.rows[words::regulator_capacitor], without.buying.rows[words::regulator_capacitor]);
+    EXPECT_EQ(press_with_regulator(1, "5", "45").buying, with.buying);
+    EXPECT_NE(press_with_regulator(1, "5", "-10").buying.rows[words::heat_sink], with.buying.rows[words::heat_sink]);
+    // Named by its family where its output is none it is made for.
+    EXPECT_NE(press_with_regulator(1, "7,5").buying.inputs.find("con il tuo 78xx a 7.5\u00A0V:"), std::string::npos);
+    EXPECT_NE(press_with_regulator(3, "5").buying.inputs.find("con il tuo LM317 a 5\u00A0V:"), std::string::npos);
+    for (const int none : {0, -1, 7, 1000})
+        EXPECT_EQ(press_with_regulator(none, "abc", "xyz").buying, without.buying) << none;
+
+    const struct {
+        std::string_view output, air, problem;
+    } wrong[] = {
+        {"", "30", "manca il campo Tensione d'uscita (V)."},
+        {"cinque", "", "Tensione d'uscita (V) \u00ABcinque\u00BB non \u00E8 un numero."},
+        {"5.5", "", "Tensione d'uscita (V) \u00AB5.5\u00BB non \u00E8 un numero. Come separatore decimale si usa la "
+                    "virgola, non il punto."},
+        {"-5", "", "Tensione d'uscita (V) deve essere maggiore di zero."},
+        {"100", "", "Tensione d'uscita (V) va da 1.2 a 60."},
+        {"5", "caldo", "Aria intorno (\u00B0C) \u00ABcaldo\u00BB non \u00E8 un numero."},
+        {"5", "150", "Aria intorno (\u00B0C) va da -40 a 100."},
+        {"5", "-50", "Aria intorno (\u00B0C) va da -40 a 100."},
+    };
+    for (const auto &w : wrong) {
+        const Calcola_outcome outcome = press_with_regulator(2, w.output, w.air);
+        EXPECT_EQ(outcome.buying.notice,
+                  "Il tuo regolatore: " + std::string(w.problem) + " La risposta \u00E8 senza regolatore.");
+        EXPECT_EQ(outcome.buying.rows, without.buying.rows) << w.problem;
+        EXPECT_EQ(outcome.buying.inputs, without.buying.inputs) << w.problem;
+        EXPECT_EQ(outcome.result->capacitance_text, without.result->capacitance_text) << w.problem;
+    }
+}
+
 // An E12 value, a hair above its round number in binary, reads as the
 // series' number; the nominal value beside it, a least to buy, rounds up.
 TEST(PressCalcola, ShowsTheSeriesValuesAsTheSeriesNumbers)

@@ -26,8 +26,9 @@ const accessibleNames = [
     'Valore del condensatore (uF)', 'Tensione secondario trasf. (Veff)', 'Frequenza di rete 50 Hz',
     'Frequenza di rete 60 Hz', 'Calcola', 'Esci', "Schema dell'alimentatore",
     // and beside "Cosa comprare" its line's two buttons, the user's own
-    // transformer's fields and the mains'
-    'Tutto il pannello', 'Stampa', 'Veff a pieno carico', 'VA', 'Veff a vuoto', 'Veff di rete',
+    // transformer's fields, the mains' and the user's regulator's
+    'Tutto il pannello', 'Stampa', 'Veff a pieno carico', 'VA', 'Veff a vuoto', 'Veff di rete', 'Tipo',
+    "Tensione d'uscita (V)", 'Aria intorno (°C)',
 ];
 
 // The pixels one press draws, from the core built for Node.
@@ -172,15 +173,16 @@ test('opens with its title, the focus in the voltage field, and goes round in th
         assert.equal(await value(page, index), ' ');
     assert.equal(await page.$eval(`${byId('Option1')} input`, (input) => input.checked), true);
     const visited = [];
-    for (let stop = 0; stop < 14; ++stop) {
+    for (let stop = 0; stop < 17; ++stop) {
         await page.keyboard.press('Tab');
         visited.push(await activeName(page));
     }
     // After the design's last stop: the whole panel's button (the print waits
-    // for a press), the user's transformer, the mains and "Cosa comprare".
+    // for a press), the user's transformer, the mains, the user's regulator
+    // and "Cosa comprare".
     assert.deepEqual(visited, ['Text1(1)', 'Text1(2)', 'Command1', 'Text1(3)', 'Text1(4)', 'Option1', 'Command2',
         'Picture1', 'show_all', 'own_transformer_0', 'own_transformer_1', 'own_transformer_2', 'mains_volts',
-        'buying']);
+        'regulator_kind', 'regulator_0', 'regulator_1', 'buying']);
 });
 
 test('shows what to buy beside the design where the page is wide enough, below it otherwise, leaving the design\'s pixels as they are', async () => {
@@ -216,7 +218,7 @@ test('answers for the user\'s own transformer above "Cosa comprare", outside the
     const design = { x: 0, y: 0, width: 1351, height: 661 };
     for (const [width, beside] of [[1920, true], [1400, false]]) {
         const page = await openPage({ width, height: 1000 });
-        const [fields, panel] = await page.evaluate(() => ['own_transformer', 'buying'].map(
+        const [fields, panel] = await page.evaluate(() => ['side_fields', 'buying'].map(
             (id) => document.getElementById(id).getBoundingClientRect().toJSON()));
         assert.ok(fields.bottom <= panel.top, `the fields above the panel at ${width} px`);
         assert.equal(fields.left >= design.width, beside, `at ${width} px from ${fields.left}`);
@@ -251,11 +253,44 @@ test('answers for the user\'s own transformer above "Cosa comprare", outside the
     }
 });
 
+test('answers for the user\'s regulator in rows of its own, keeps it in the link, and names a field it cannot take', async () => {
+    const page = await openPage({ width: 1920, height: 1080 });
+    await fill(page, '12', '1', '10');
+    assert.equal(await page.$eval('#regulator_kind', (select) => select.selectedOptions[0].textContent), 'nessuno');
+    assert.equal(await page.$eval(byId('regulator_1'), (input) => input.placeholder), '45');
+    await page.select('#regulator_kind', '1');
+    await page.type(byId('regulator_0'), '12');
+    assert.equal(await calcola(page), null);
+    const panel = await page.$eval('#buying', (section) => section.innerText);
+    assert.match(panel, /50\sHz, con il tuo 7812 a 12\sV:/);
+    assert.match(panel, /Regolatore: margine\s+mancano 4\.48\sV: non basta; scrivi almeno 17\.9\sV/);
+    assert.equal(await page.$$eval('#buying_rows tr', (rows) => rows.length), 21);
+    // The link opens the same regulator.
+    const link = await page.evaluate(() => location.hash);
+    assert.match(link, /regolatore=1/);
+    const opened = await openPage({ width: 1920, height: 1080, fragment: link });
+    await pressDone(opened);
+    await opened.waitForFunction(() => document.getElementById('buying_inputs').textContent !== '');
+    assert.equal(await opened.$eval('#buying', (section) => section.innerText), panel);
+    await opened.close();
+    // Its kind changed, the answer is stale; a field it cannot take is
+    // named, the panel answered without it.
+    await page.select('#regulator_kind', '2');
+    assert.equal(await page.$eval('#buying_stale', (line) => line.hidden), false);
+    await page.$eval(byId('regulator_0'), (input) => { input.value = 'dodici'; });
+    assert.equal(await calcola(page), null);
+    const without = await page.$eval('#buying', (section) => section.innerText);
+    assert.match(without, /Il tuo regolatore: Tensione d'uscita \(V\) «dodici» non è un numero\. La risposta è senza regolatore\./);
+    assert.doesNotMatch(without, /Regolatore: margine/);
+    assert.equal(await value(page, 3), ' 6773.84');
+    await page.close();
+});
+
 test('names its controls for screen readers as the desktop does', async () => {
     const page = await openPage();
     const names = [];
     const walk = (node) => {
-        if (['textbox', 'radio', 'button', 'image'].includes(node.role))
+        if (['textbox', 'radio', 'button', 'image', 'combobox'].includes(node.role))
             names.push(node.name);
         for (const child of node.children || [])
             walk(child);
@@ -704,10 +739,11 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
         assert.ok(buying.top >= diagramBottom, '"Cosa comprare" below the diagram');
         assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), width);
         assert.match(await page.$eval('#buying', (section) => section.textContent), /10000\suF \(E12\)/);
-        // The user's transformer's fields, within the width, ask for a
-        // decimal keypad and take a finger.
+        // The user's transformer's and regulator's fields, within the
+        // width, ask for a decimal keypad and take a finger; so does the
+        // regulator's kind.
         const ownFields = await page.evaluate(() => ['own_transformer_0', 'own_transformer_1', 'own_transformer_2',
-            'mains_volts'].map((id) => {
+            'mains_volts', 'regulator_0', 'regulator_1'].map((id) => {
             const input = document.getElementById(id);
             const box = input.getBoundingClientRect();
             return { mode: input.getAttribute('inputmode'), left: box.left, right: box.right, height: box.height };
@@ -716,6 +752,8 @@ for (const [width, height] of [[390, 844], [360, 740]]) {
             assert.equal(own.mode, 'decimal');
             assert.ok(own.left >= 0 && own.right <= width && own.height >= 44, JSON.stringify(own));
         }
+        const kind = await page.$eval('#regulator_kind', (select) => select.getBoundingClientRect().toJSON());
+        assert.ok(kind.left >= 0 && kind.right <= width && kind.height >= 44, JSON.stringify(kind));
         await page.tap(byId('own_transformer_0'));
         await page.keyboard.type('12');
         await page.tap(byId('own_transformer_1'));

@@ -131,15 +131,37 @@ int main(int argc, char **argv)
         std::string mains;
         if (below(4) == 0)
             mains = below(3) ? std::to_string(100 + below(160)) : field_text(separator);
+        // One input in three gives the user's regulator: mostly a kind of
+        // the list, an output of 2 to 30 V and the air blank or 0 to 59 C;
+        // otherwise any kind and field texts.
+        int regulator_kind = 0;
+        std::string regulator[2];
+        if (below(3) == 0) {
+            if (below(4)) {
+                regulator_kind = 1 + static_cast<int>(below(6));
+                regulator[0] = std::to_string(2 + below(29));
+                regulator[0] += separator;
+                regulator[0] += digits(1);
+                if (below(2))
+                    regulator[1] = std::to_string(below(60));
+            } else {
+                regulator_kind = static_cast<int>(below(9)) - 1;
+                for (std::string &text : regulator)
+                    text = field_text(separator);
+            }
+        }
         std::string line = "[" + texts[0] + "|" + texts[1] + "|" + texts[2] + "|" + std::string(separator) + "|"
                            + (frequency == Mains_frequency::hz_50 ? "50" : "60") + "|" + own[0] + "|" + own[1] + "|"
-                           + own[2] + "|" + mains + "] ";
+                           + own[2] + "|" + mains + "|" + std::to_string(regulator_kind) + "|" + regulator[0] + "|"
+                           + regulator[1] + "] ";
 
         const Calcola_outcome outcome = press_calcola({{texts[0], texts[1], texts[2]},
                                                        frequency == Mains_frequency::hz_50,
                                                        separator,
                                                        {own[0], own[1], own[2]},
-                                                       mains});
+                                                       mains,
+                                                       regulator_kind,
+                                                       {regulator[0], regulator[1]}});
         if (outcome.result) {
             line += bits(outcome.result->capacitance) + " " + bits(outcome.result->secondary_voltage) + " '"
                     + outcome.result->capacitance_text + "' '" + outcome.result->secondary_text + "' ";
