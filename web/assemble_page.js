@@ -2,8 +2,10 @@
 // Builds the browser edition's one file from the window's design: the
 // controls as HTML at the design's places, the page's styles, the schematic
 // and the icon as data, the core (compiled to WebAssembly, inline) and the
-// page's script. The core's WebAssembly stands gzipped, as base64, in a data
-// block, which the browser keeps as text and never runs. A Content-Security-Policy
+// page's script. The core's WebAssembly stands gzipped (by zopfli, which
+// packs closest), as base64, in a data block, which the browser keeps as
+// text and never runs; the page's script stands minified by terser. A
+// Content-Security-Policy
 // lets the page run its own inline code and nothing else: no network, no
 // other origin.
 //
@@ -13,7 +15,7 @@
 const { execFileSync } = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
-const zlib = require('zlib');
+const { minify } = require('terser');
 
 const [designProgram, coreScript, coreWasm, pageScript, pageStyle, schematic, icon, output] = process.argv.slice(2);
 const design = JSON.parse(execFileSync(process.execPath, [designProgram], { encoding: 'utf8' }));
@@ -267,22 +269,26 @@ const styles = designStyles
     + fs.readFileSync(pageStyle, 'utf8').replaceAll('(--narrower-than-the-design)', narrowerThanTheDesign)
         .replaceAll('(--too-narrow-for-two-columns)', tooNarrowForTwoColumns)
     + compactStyles;
-const scripts = [fs.readFileSync(coreScript, 'utf8'), fs.readFileSync(pageScript, 'utf8')];
-if (scripts.some((script) => /<\/script/i.test(script)))
-    throw new Error('a script would end its own element');
 
-const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
-// 'wasm-unsafe-eval' lets the core compile its WebAssembly, and nothing else.
-const policy = [
-    "default-src 'none'",
-    `script-src ${scripts.map(hash).join(' ')} 'wasm-unsafe-eval'`,
-    `style-src ${hash(styles)}`,
-    'img-src data:',
-    "base-uri 'none'",
-    "form-action 'none'",
-].join('; ');
+// The rest waits on terser, whose minifying answers with a promise.
+async function main() {
+    const scripts = [fs.readFileSync(coreScript, 'utf8'), (await minify(fs.readFileSync(pageScript, 'utf8'))).code];
+    if (scripts.some((script) => /<\/script/i.test(script)))
+        throw new Error('a script would end its own element');
+    const coreGzipped = execFileSync('zopfli', ['--gzip', '-c', coreWasm], { maxBuffer: 64 << 20 });
 
-const page = `<!DOCTYPE html>
+    const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+    // 'wasm-unsafe-eval' lets the core compile its WebAssembly, and nothing else.
+    const policy = [
+        "default-src 'none'",
+        `script-src ${scripts.map(hash).join(' ')} 'wasm-unsafe-eval'`,
+        `style-src ${hash(styles)}`,
+        'img-src data:',
+        "base-uri 'none'",
+        "form-action 'none'",
+    ].join('; ');
+
+    const page = `<!DOCTYPE html>
 <html lang="it">
 <head>
 <meta charset="utf-8">
@@ -306,9 +312,15 @@ ${body.join('\n')}
 <form><button id="failure_ok" type="button">${html(design.words.dismiss)}</button></form>
 </dialog>
 <template id="ended" data-title="${html(design.title + design.words.titleOnceEnded)}"><p class="ended">${html(design.words.programEnded)}</p></template>
-<script id="core_webassembly" type="application/gzip;base64">${zlib.gzipSync(fs.readFileSync(coreWasm), { level: 9 }).toString('base64')}</script>
+<script id="core_webassembly" type="application/gzip;base64">${coreGzipped.toString('base64')}</script>
 ${scripts.map((script) => `<script>${script}</script>`).join('\n')}
 </body>
 </html>
 `;
-fs.writeFileSync(output, page);
+    fs.writeFileSync(output, page);
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});
