@@ -601,6 +601,73 @@ capacitor held at zero volts, no capacitance holds that load: the
 regulator's two rows say so, and the rest of the panel stands, for the
 resistor.
 
+With a regulator the user picks ("Il tuo regolatore": a 78xx, 79xx,
+LM317, LM337, LM2940 or LM1085, its output and the air around it), the
+panel answers for it. A negative part is taken by its magnitude: the supply
+sizes one rail.
+
+- Headroom: the bottom of the ripple at the worst (mains -10 %, the softest
+  transformer of the band or the user's own, the larger one too, the
+  capacitor at -20 %, full current), the solver's 0.5 % the worse, against
+  the output plus the dropout. The regulator's capacitor is the least that
+  holds it (its E12 value checked across the band and raised where the
+  bottom dips inside it), up to ten times the resistor's; beyond, the panel
+  says what holds it: the voltage to type (the supply found again for each
+  voltage tried, with the resistor's capacitor, the secant to 0.2 %, rounded
+  up), or behind the user's own transformer, its voltage.
+- The dropout is the maker's maximum only for the LM2940 and the LM1085;
+  for the 78xx it is the typical 2 V at 1 A and 25 °C, for the 79xx the
+  2 V its sheet asks the input to stay beyond the output, for the LM317
+  and LM337 the 3 V their makers recommend: the panel says which.
+- Input ceiling: the crest without load at mains +10 % behind the softest
+  transformer (the capacitor's working voltage) against the part's input
+  limit, or its output plus its input-output limit. Over it, a transformer
+  whose crest stays within, offered only where it still holds the bottom
+  behind the larger of the two capacitors; else a part for higher inputs.
+- Heat: (mean input - output) x current + mean input x the part's own
+  current to ground, the mean input at mains +10 % with the capacitor at
+  +20 %, the solver's 0.5 % the worse, the most over load currents from
+  none to full behind the stiffest transformer and behind the softest
+  (which gives more at light loads, and behind a small soft transformer
+  peaks below full load): solved at full and half load, where the line
+  through those mean inputs puts the peak, and at the top of the parabola
+  through the three. Where the LM337's sheet guarantees less current as the
+  input-output difference grows, and where the load is beyond the part's
+  rating, the panel says so.
+- Heat sink: none where the junction in free air, at the air given (45 °C
+  inside a box where none is), stays within the operating limit; else the
+  largest sink resistance that keeps it there, (limit - air) / watts less
+  the tab's junction-to-case and 1 K/W of grease, with an insulating pad's
+  own to add where the tab is not at ground; named as the smallest of the
+  common sinks below within it. Where none is, the panel names a
+  transformer of lower voltage, behind the larger capacitor, that still
+  holds the bottom and burns less.
+
+| Figure | Kind | Source |
+|---|---|---|
+| 78xx: 2.0 V dropout typical at 1 A, 25 °C, no maximum; 35 V input (40 V from the 20 V parts); junction to 125 °C operating; 5 K/W junction-case, 65 K/W in free air; 8 mA to ground at most | maker (ON Semiconductor MC7800) | http://www.manualshelf.com/manual/on-semiconductor/mc7824ct/datasheet-english/page-4.html |
+| 78xx: 3 K/W junction-case in one ST sheet (the panel takes the 5) | maker (ST L7800) | https://pdf.datasheet.live/d9dec8f2/st.com/L7809CV.html |
+| 79xx: 1.3 V dropout typical at 1 A, no maximum; -35 V input (-40 V for -24 V); 5 / 65 K/W | maker (ON Semiconductor MC7900) | https://www.manualshelf.com/manual/on-semiconductor/mc7908ctg/datasheet-english/page-2.html |
+| LM317: no dropout given; at least 3 V input-output asked; 40 V input-output; 0 to 125 °C; 3 K/W (TI, tab) or 5 (ST), 50 K/W free air | maker (TI, ST) | https://studylibit.com/doc/7597293/lm317 ; http://38.142.81.21:8001/manual/texas-instruments/lm317kcs/datasheet-english/page-2.html |
+| LM317: about 1.7 V at 0.5 A, 25 °C, read off a curve | forum | https://itecnotes.com/electrical/electronic-lm317-dropout-voltage/ |
+| LM337: no dropout given; 40 V input-output; to 125 °C; 5 / 65 K/W; 1.5 A at least up to 15 V input-output, 0.15 A at 40 V | maker (ON Semiconductor) | https://pdf.datasheet.live/ec151350/onsemi.com/LM337AD2T.html |
+| LM2940: 1.0 V dropout maximum over temperature at 1 A; 26 V input recommended; 4 / 60 K/W; 30 mA to ground at 1 A | maker (TI/National) | https://ti.com/document-viewer/ja-jp/LM2940-N/datasheet/detailed_description ; http://38.142.81.21:8001/manual/texas-instruments/lm2940ct/datasheet-english/page-9.html |
+| LM1085: 1.5 V dropout maximum at 3 A; input-output 29 V (adjustable), 25 V (5 V), 18 V (12 V); -40 to 125 °C; 0.7 K/W to the tab (not the 15.6 K/W of the plastic top); free air only on a test board (the panel takes the other TO-220 parts' 65 K/W) | maker (TI/National) | http://www.360doc.com/document/12/0909/17/4263355_235200299.shtml |
+| P = (Vin - Vout) I + Vin Iq; the junction-air resistance needed (Tj - Ta) / P; the sink's that less junction-case and case-sink | maker (TI/National LM317) | https://yogichopra.com/document-viewer/cn/LM317A/datasheet/heatsink-requirements-snvsac23283.html |
+| TO-220 tab to sink 1 K/W with grease and no insulator | maker (Thermalloy example) | https://slideplayer.com./amp/5191918 |
+| an insulating spacer adds its own resistance | maker (Linear Technology LT1083) | https://www.rlocman.de/datasheet/pdf.html?di=122361&p=12 |
+| at least 45 °C inside a box; clip-on TO-220 sinks 24 K/W, finger sinks 13.3 and 9 K/W, 42 x 42 x 17 mm 6.8 K/W, 89 mm extrusion 50 mm long 2.9 K/W (a maker's catalogue, as quoted) | hobbyist | http://praktische-elektronik.dr-k.de/Bauelemente/Be-Kuehlkoerper.html |
+| board-level vertical sink: 40 °C rise at 5 W (8 K/W) | distributor (Aavid part) | https://icgoo.net/product/531202B02500G.html |
+
+Taken at their worst together, the highest mains, the stiffest transformer,
+the capacitor 20 % over and 45 °C of air leave little for a TO-220 at an
+ampere: 12 V, 1 A, 10 % with a 7805 burns up to 9.07 W and needs 2.82 K/W,
+under every common sink's (the largest, 2.9 K/W); the panel names the
+10.8 Veff transformer's alternative, 8.36 Veff behind 10000 uF, instead.
+The dropouts of the older parts are typical figures at 25 °C: a part that
+drops more at its hotter junction falls out of regulation earlier than the
+margin says.
+
 `accuracy/solver_agreement.py` builds the circuits the panel rates for, on
 supplies off the grid above (9 V 0.3 A 7 %, 24 V 2.5 A 15 % at 60 Hz,
 150 V 0.05 A 3 %, 6.5 V 4 A 25 % at 60 Hz, 36 V 0.7 A 4 %, and 110 V 3 A
@@ -608,9 +675,17 @@ supplies off the grid above (9 V 0.3 A 7 %, 24 V 2.5 A 15 % at 60 Hz,
 gives (below: 12 V 30 VA for 12 V 1 A 10 %, with and without 14.1 V
 without load; 9 V 5 VA, too small, for 9 V 0.3 A 7 %; 24 V 100 VA with 26 V
 without load for 24 V 2.5 A 15 % at 60 Hz; 30 V 50 VA for 36 V 0.7 A 4 %;
-90 V 500 VA with 93 V without load for 110 V 3 A 10 %), as netlists for
-ngspice, and compares every figure solved, and that every rating covers what
-ngspice gives; the lowest load voltages against the lowest of five
+90 V 500 VA with 93 V without load for 110 V 3 A 10 %), and with a
+regulator (a 7805 at 12 V 1 A 10 %; a 7812 at 18 V 1 A 10 % at 60 Hz; an
+LM317 at 5 V for 12 V 1.5 A 10 %; an LM1085 at 5 V for 9 V 3 A 10 % at
+60 Hz; behind a user's 12 V 30 VA at 60 Hz a 7805, behind 9 V 60 VA with
+11 V without load an LM1085, behind 12 V 3 VA with 18 V without load an
+LM2940 at 5 V for 13.2 V 0.3 A at 60 Hz, where it burns the most below
+full load), as
+netlists for ngspice, and compares every figure solved, and that every
+rating covers what ngspice gives (with a regulator, its capacitor is sized
+for its headroom, not for the ripple, and the mean input where it burns the
+most is a rating); the lowest load voltages against the lowest of five
 transformers across the band and the larger one (behind a user's
 transformer, across its own band). A test of the suite runs it. The
 steady states are simulated with the diodes' models whole, the switch-on

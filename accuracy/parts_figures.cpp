@@ -2,8 +2,10 @@
 // What "Cosa comprare" finds, in full precision, for the simulation that
 // checks it: reads lines "VOLTS AMPERES RIPPLE_PERCENT HERTZ", each followed,
 // for the user's own transformer, by "OWN_VOLTS OWN_VA" and, where known,
-// "OWN_NO_LOAD_VOLTS"; writes for each one line of NAME=VALUE pairs, or
-// "failure=N". The mains are 230 V, for the soft start where one is fitted.
+// "OWN_NO_LOAD_VOLTS", then, for the user's regulator, by "regulator FAMILY
+// OUTPUT_VOLTS" (FAMILY its place in the catalogue); writes for each one
+// line of NAME=VALUE pairs, or "failure=N". The mains are 230 V, for the
+// soft start where one is fitted.
 #include "filter.h"
 #include "parts_to_buy.h"
 #include "protection.h"
@@ -18,6 +20,16 @@ int main()
 {
     std::string line;
     while (std::getline(std::cin, line)) {
+        std::optional<supply::Own_regulator> regulator;
+        if (const auto at = line.find("regulator"); at != std::string::npos) {
+            std::istringstream given(line.substr(at + 9));
+            int family = 0;
+            double output = 0;
+            if (!(given >> family >> output))
+                continue;
+            regulator = supply::Own_regulator{supply::regulator_parts.at(static_cast<std::size_t>(family)).family, output};
+            line.erase(at);
+        }
         std::istringstream fields(line);
         double volts = 0, amperes = 0, ripple = 0, hertz = 0;
         if (!(fields >> volts >> amperes >> ripple >> hertz))
@@ -33,7 +45,7 @@ int main()
                                    hertz == 60 ? Mains_frequency::hz_60 : Mains_frequency::hz_50};
         const Filter_result result = compute_filter(inputs, ".");
         constexpr double mains_volts = 230;
-        const supply::Parts_outcome outcome = supply::parts_to_buy({inputs, result.capacitance, own, mains_volts});
+        const supply::Parts_outcome outcome = supply::parts_to_buy({inputs, result.capacitance, own, mains_volts, regulator});
         if (!outcome.parts) {
             std::printf("failure=%d\n", static_cast<int>(*outcome.failure));
             continue;
@@ -84,6 +96,27 @@ int main()
         };
         for (const auto &figure : figures)
             std::printf("%s=%.17g ", figure.name, figure.value);
+        if (const auto &answer = p.regulator) {
+            const struct {
+                const char *name;
+                double value;
+            } regulating[] = {
+                {"regulator_needed_volts", answer->needed_volts},
+                {"regulator_lowest_input_volts", answer->lowest_input_volts},
+                {"regulator_margin_volts", answer->margin_volts},
+                {"regulator_highest_input_volts", answer->highest_input_volts},
+                {"regulator_input_limit_volts", answer->input_limit_volts},
+                {"regulator_watts", answer->watts},
+                {"regulator_watts_amperes", answer->watts_amperes},
+                {"regulator_watts_behind_softest", answer->watts_behind_softest ? 1.0 : 0.0},
+                {"regulator_watts_input_volts", answer->watts_input_volts},
+                {"regulator_most_sink_kelvin_per_watt", answer->most_sink_kelvin_per_watt},
+                {"regulator_sink_kelvin_per_watt", answer->sink ? answer->sink->kelvin_per_watt : 0.0},
+                {"regulator_needs_sink", answer->needs_sink ? 1.0 : 0.0},
+            };
+            for (const auto &figure : regulating)
+                std::printf("%s=%.17g ", figure.name, figure.value);
+        }
         std::printf("\n");
         std::fflush(stdout);
     }

@@ -9,7 +9,11 @@ found; this script builds the same circuits as ngspice netlists
   the regulator's ripple at the capacitance found, within 2 %;
   the crest reached, the mean and the lowest load voltages, within 0.5 %;
   RMS currents, diode peaks and the switch-on's first pulse (its peak and
-  its I2t, behind the soft start where one is fitted), within 3 %.
+  its I2t, behind the soft start where one is fitted), within 3 %;
+  with the user's regulator, the mean input at which it burns the most
+  (behind the transformer and at the load current the panel found), within
+  0.5 %, and the bottom of the ripple it is given, as the lowest load
+  voltage above.
 A rating to buy is the figure solved, that agreement the worse: the figure
 solved is compared, and the rating must cover what ngspice gives. The
 lowest load voltages are held against the lowest of five transformers across
@@ -44,7 +48,20 @@ CASES = ((9, 0.3, 7, 50), (24, 2.5, 15, 60), (150, 0.05, 3, 50), (6.5, 4, 25, 60
 # larger, with and without the voltage without load.
 OWN_CASES = ((12, 1, 10, 50, 12, 30), (12, 1, 10, 50, 12, 30, 14.1), (9, 0.3, 7, 50, 9, 5),
              (24, 2.5, 15, 60, 24, 100, 26), (36, 0.7, 4, 50, 30, 50), (110, 3, 10, 50, 90, 500, 93))
+# With the user's regulator (its place in the catalogue and its output):
+# a 7805 and a 7812 at 1 A, an LM317 at 1.5 A, an LM1085 at 3 A, at 50 and
+# 60 Hz, behind the transformers found and the user's own; the last an
+# LM2940 behind a small soft one, where it burns the most below full load.
+REGULATOR_CASES = ((12, 1, 10, 50, "regulator", 0, 5), (18, 1, 10, 60, "regulator", 0, 12),
+                   (12, 1.5, 10, 50, "regulator", 2, 5), (9, 3, 10, 60, "regulator", 5, 5),
+                   (12, 1, 10, 60, 12, 30, "regulator", 0, 5), (9, 3, 10, 50, 9, 60, 11, "regulator", 5, 5),
+                   (13.2, 0.3, 10, 60, 12, 3, 18, "regulator", 4, 5))
 BAND_POINTS = 5
+
+
+def own_fields(case):
+    """The user's own transformer's figures in a case, if any."""
+    return case[4:case.index("regulator")] if "regulator" in case else case[4:]
 
 
 def panel(tool, case):
@@ -77,8 +94,15 @@ def simulated(case, p):
         runs["peak", load] = lambda s=supply(larger, 1 + mains, load), c=farads: s.steady(c * (1 + tolerance))
         for k, transformer in enumerate(band + [larger]):
             runs["low", k, load] = lambda s=supply(transformer, 1 - mains, load), c=farads: s.steady(c * (1 - tolerance))
-    for end, transformer in (("softest", softest), ("larger", larger)):
-        runs["ripple", end] = lambda s=supply(transformer, 1 - mains, "regulator"): s.steady(p["regulator_farads"])
+    if "regulator" in case:
+        # Where the user's regulator burns the most: at the highest mains,
+        # with the capacitor 20 % over, at the load current found.
+        heat = supply(softest if p["regulator_watts_behind_softest"] else larger, 1 + mains, "regulator")
+        heat.amperes = p["regulator_watts_amperes"]
+        runs["heat"] = lambda s=heat, c=capacitors["regulator"]: s.steady(c * (1 + tolerance))
+    else:
+        for end, transformer in (("softest", softest), ("larger", larger)):
+            runs["ripple", end] = lambda s=supply(transformer, 1 - mains, "regulator"): s.steady(p["regulator_farads"])
     runs["surge"] = lambda s=switching_on(supply(larger, 1 + mains, "resistor"), p["surge_added_ohms"]): first_pulse(
         s, capacitors["resistor"] * (1 + tolerance))
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
@@ -134,13 +158,21 @@ def comparisons(case, p, s):
 
     behind = ", soft start" if p["soft_start_ohms"] > 0 else ""
     # Behind the user's own transformer the crest is what it gives, not what was typed.
-    crest = [] if len(case) > 4 else [("crest reached", case[0], s["nominal", "resistor"]["vmax"], "volts", 0)]
-    return crest + [
+    crest = [] if own_fields(case) else [("crest reached", case[0], s["nominal", "resistor"]["vmax"], "volts", 0)]
+    if "regulator" in case:
+        # Its capacitor is sized for its headroom, not for the ripple; where
+        # the bottom falls short, it burns nothing the panel gives.
+        regulating = [] if p["regulator_watts"] == 0 else [
+            ("regulator's mean input at its most heat", p["regulator_watts_input_volts"] / (1 + p["agreement_volts"]),
+             s["heat"]["vmean"], "volts", 1)]
+    else:
+        regulating = [("regulator ripple %", case[2], max(s["ripple", end]["ripple"] for end in ("softest", "larger")),
+                       "ripple", 0)]
+    return crest + regulating + [
         ("mean volts, resistor", p["resistor_mean_volts"], s["nominal", "resistor"]["vmean"], "volts", 0),
         ("mean volts, regulator", p["regulator_mean_volts"], s["nominal", "regulator"]["vmean"], "volts", 0),
         ("lowest volts, resistor", p["resistor_min_volts"] / lowest, lowest_behind("resistor"), "volts", -1),
         ("lowest volts, regulator", p["regulator_min_volts"] / lowest, lowest_behind("regulator"), "volts", -1),
-        ("regulator ripple %", case[2], max(s["ripple", end]["ripple"] for end in ("softest", "larger")), "ripple", 0),
         ("capacitor RMS A", p["capacitor_ripple_amperes"] / amperes, max(x["icap"] for x in peak), "amperes", 1),
         ("secondary RMS A", p["transformer_amperes"] / amperes, max(x["isec"] for x in peak), "amperes", 1),
         ("diode mean A", p["diode_mean_amperes"] / amperes, max(x["idiode_mean"] for x in peak), "amperes", 1),
@@ -157,7 +189,7 @@ def main():
     worst = {}
     tolerances = {}
     failed = False
-    for case in CASES + OWN_CASES:
+    for case in CASES + OWN_CASES + REGULATOR_CASES:
         p = panel(tool, case)
         tolerances = {kind: p["agreement_" + kind] for kind in ("ripple", "volts", "amperes")}
         # An I2t is a current squared: the currents' agreement, squared.

@@ -151,8 +151,8 @@ TEST(Regulator, TheVoltageToTypeIsTheLeastThatHoldsIt)
 TEST(Regulator, BurnsTheMostOverEveryLoadCurrent)
 {
     std::vector<Case> cases(std::begin(regulating), std::end(regulating));
-    cases.push_back({13.2, 0.3, 10, Regulator_family::fixed_positive, 3.3, Mains_frequency::hz_50,
-                     supply::box_air_celsius, supply::Own_transformer{12, 3, 18}});
+    cases.push_back({13.2, 0.3, 10, Regulator_family::ldo_1a, 5, Mains_frequency::hz_60, supply::box_air_celsius,
+                     supply::Own_transformer{12, 3, 18}});
     bool peaks_below_full = false;
     for (const Case &c : cases) {
         const supply::Parts_to_buy p = parts_for(c);
