@@ -22,6 +22,8 @@ QString qt_text(std::string_view utf8)
 
 // Between the line's buttons and its text.
 constexpr int bar_spacing = 8;
+// Above a heading of the fields that follows others.
+constexpr int heading_gap = 6;
 
 } // namespace
 
@@ -80,16 +82,19 @@ void Buying_column::make_fields(QWidget *previous)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
+    // A heading after fields stands a little apart from them.
     const auto add_heading = [&](std::string_view text) {
-        grid->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(qt_text(text).toHtmlEscaped())), grid->rowCount(), 0,
-                        1, 3);
+        auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(qt_text(text).toHtmlEscaped()));
+        if (grid->count() > 0)
+            heading->setContentsMargins(0, heading_gap, 0, 0);
+        grid->addWidget(heading, grid->rowCount(), 0, 1, 3);
     };
     const auto add_labelled = [&](std::string_view name, QWidget *field, int columns) {
         auto *label = new QLabel(qt_text(name));
         label->setBuddy(field);
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1, 1, columns);
+        grid->addWidget(field, row, 1, 1, columns, Qt::AlignLeft);
         QWidget::setTabOrder(previous, field);
         previous = field;
     };
