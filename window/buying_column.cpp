@@ -5,11 +5,13 @@
 #include "buying_panel_design.h"
 #include "buying_panel_view.h"
 
-#include <QComboBox>
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -112,14 +114,28 @@ void Buying_column::make_fields(QWidget *previous)
     // The mains' voltage: blank, the usual, which it shows.
     mains_field = add_field(words::mains_field, QStringLiteral("mains_volts"));
     mains_field->setPlaceholderText(QString::number(words::default_mains_volts));
-    // The regulator: its kind first, "nessuno" until one is picked; the
-    // air blank for inside a box, which it shows.
+    // The regulator: its kind first, "nessuno" until one is picked, as
+    // options of one group, two to a row (a combo box would cost the window
+    // half a megabyte of memory, options nearly nothing); the air blank for
+    // inside a box, which it shows.
     add_heading(words::regulator_heading);
-    regulator_kind_box = new QComboBox;
-    regulator_kind_box->setObjectName(QStringLiteral("regulator_kind"));
-    for (std::string_view kind : words::regulator_kinds)
-        regulator_kind_box->addItem(qt_text(kind));
-    add_labelled(words::regulator_kind_field, regulator_kind_box, 2);
+    auto *kinds = new QGroupBox(qt_text(words::regulator_kind_field));
+    kinds->setObjectName(QStringLiteral("regulator_kind"));
+    kinds->setFlat(true);
+    grid->addWidget(kinds, grid->rowCount(), 0, 1, 3);
+    auto *options = new QGridLayout(kinds);
+    options->setContentsMargins(0, 0, 0, 0);
+    options->setVerticalSpacing(0);
+    regulator_kinds = new QButtonGroup(kinds);
+    for (std::size_t kind = 0; kind < words::regulator_kinds.size(); ++kind) {
+        auto *option = new QRadioButton(qt_text(words::regulator_kinds[kind]));
+        option->setObjectName(QStringLiteral("regulator_kind_%1").arg(kind));
+        option->setChecked(kind == 0);
+        regulator_kinds->addButton(option, static_cast<int>(kind));
+        options->addWidget(option, static_cast<int>(kind / 2), static_cast<int>(kind % 2));
+        QWidget::setTabOrder(previous, option);
+        previous = option;
+    }
     for (std::size_t field = 0; field < regulator_fields.size(); ++field)
         regulator_fields[field] = add_field(words::regulator_fields[field], QStringLiteral("regulator_%1").arg(field));
     regulator_fields[1]->setPlaceholderText(QString::number(words::default_air_celsius));
@@ -142,7 +158,7 @@ std::array<std::string, 3> Buying_column::own_transformer_texts() const
 
 std::string Buying_column::mains_text() const { return mains_field ? mains_field->text().toStdString() : std::string(); }
 
-int Buying_column::regulator_kind() const { return regulator_kind_box ? regulator_kind_box->currentIndex() : 0; }
+int Buying_column::regulator_kind() const { return regulator_kinds ? regulator_kinds->checkedId() : 0; }
 
 std::array<std::string, 2> Buying_column::regulator_texts() const
 {

@@ -19,7 +19,7 @@
 
 struct Buying_panel;
 class Buying_panel_view;
-class QComboBox;
+class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,7 +46,7 @@ public:
     QLabel *line() const { return shopping; }
     // The fields, each of which makes the panel stale as it changes.
     std::array<QLineEdit *, 6> side_fields() const;
-    QComboBox *regulator_kind_field() const { return regulator_kind_box; }
+    QButtonGroup *regulator_kind_options() const { return regulator_kinds; }
 
     // Beside the design, its panel's width; below it, that of the design.
     void set_width(int width);
@@ -68,7 +68,7 @@ private:
     QWidget *fields = nullptr;
     std::array<QLineEdit *, 3> own_transformer_fields{};
     QLineEdit *mains_field = nullptr;
-    QComboBox *regulator_kind_box = nullptr;
+    QButtonGroup *regulator_kinds = nullptr;  // by their places in the design's list
     std::array<QLineEdit *, 2> regulator_fields{};
     Buying_panel_view *view;
     bool stale = false;

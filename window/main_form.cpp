@@ -10,7 +10,7 @@
 #include "schematic_drawing.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QButtonGroup>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -419,7 +419,7 @@ void Main_form::make_side_fields()
     for (const Field input : design::input_fields)
         connect(Text1[input], &QLineEdit::textEdited, buying_column, &Buying_column::mark_stale);
     connect(Option1, &QRadioButton::toggled, buying_column, &Buying_column::mark_stale);
-    connect(buying_column->regulator_kind_field(), &QComboBox::activated, buying_column, &Buying_column::mark_stale);
+    connect(buying_column->regulator_kind_options(), &QButtonGroup::idToggled, buying_column, &Buying_column::mark_stale);
     auto *show_all = new QShortcut(QKeySequence(text(design::buying_panel::show_all_key)), this);
     connect(show_all, &QShortcut::activated, this, &Main_form::show_whole_panel);
 }

@@ -13,7 +13,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -447,7 +446,7 @@ void Main_form_test::moves_focus_in_tab_order()
     // button to a PDF once there is a panel to save.
     QCOMPARE(visited, (QStringList{"Text1(1)", "Text1(2)", "Command1", "Text1(3)", "Text1(4)", "Option1", "Command2",
                                    "Picture1", "show_all", "own_transformer_0", "own_transformer_1",
-                                   "own_transformer_2", "mains_volts", "regulator_kind", "regulator_0", "regulator_1",
+                                   "own_transformer_2", "mains_volts", "regulator_kind_0", "regulator_0", "regulator_1",
                                    "buying_panel", "Text1(0)"}));
 }
 
@@ -628,25 +627,23 @@ void Main_form_test::answers_for_the_users_own_transformer()
 // take is named and the panel answered without it.
 void Main_form_test::answers_for_the_users_regulator()
 {
-    QTRY_VERIFY(form->findChild<QComboBox *>(QStringLiteral("regulator_kind")));
+    QTRY_VERIFY(form->findChild<QGroupBox *>(QStringLiteral("regulator_kind")));
     auto *panel = control<QLabel>(QStringLiteral("buying_panel"));
-    auto *kind = control<QComboBox>(QStringLiteral("regulator_kind"));
+    auto *kinds = control<QGroupBox>(QStringLiteral("regulator_kind"));
+    const auto kind = [this](int index) { return control<QRadioButton>(QStringLiteral("regulator_kind_%1").arg(index)); };
     const auto field_of = [this](int index) { return control<QLineEdit>(QStringLiteral("regulator_%1").arg(index)); };
     QStringList names;
-    for (QWidget *widget : {field_of(0), field_of(1)})
+    for (QWidget *widget : std::initializer_list<QWidget *>{kinds, kind(0), kind(1), field_of(0), field_of(1)})
         names << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-    QCOMPARE(names, (QStringList{"Tensione d'uscita (V)", QString::fromUtf8("Aria intorno (\u00B0C)")}));
-    // A combo box is read by its item, and by its label as the label of it.
-    const auto labels = QAccessible::queryAccessibleInterface(kind)->relations(QAccessible::Label);
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Tipo"));
-    QCOMPARE(kind->currentText(), QStringLiteral("nessuno"));
+    QCOMPARE(names, (QStringList{"Tipo", "nessuno", "78xx (fisso, positivo)", "Tensione d'uscita (V)",
+                                 QString::fromUtf8("Aria intorno (\u00B0C)")}));
+    QVERIFY(kind(0)->isChecked());
     QCOMPARE(field_of(1)->placeholderText(), QStringLiteral("45"));
 
     fill("12", "1", "10");
-    kind->setFocus();
-    QTest::keyClick(kind, Qt::Key_Down);
-    QCOMPARE(kind->currentIndex(), 1);
+    kind(0)->setFocus();
+    QTest::keyClick(kind(0), Qt::Key_Right);
+    QVERIFY(kind(1)->isChecked());
     QTest::keyClicks(field_of(0), "12");
     QCOMPARE(press(calcola()), QString());
     QVERIFY(panel->text().contains(QString::fromUtf8("50 Hz, con il tuo 7812 a 12 V:")));
@@ -662,7 +659,7 @@ void Main_form_test::answers_for_the_users_regulator()
     QVERIFY(!panel->text().contains(QStringLiteral("Regolatore: margine")));
     QCOMPARE(field(3)->text(), QStringLiteral(" 6773.84"));
     field_of(0)->clear();
-    kind->setCurrentIndex(0);
+    kind(0)->setChecked(true);
 }
 
 // Through the accessibility interface a screen reader finds a section
