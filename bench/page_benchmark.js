@@ -6,7 +6,7 @@
 // for the page to its first press answered ("Calcola" clicked as soon as it
 // is ready); at full speed and with the processor slowed four times, as on
 // a slow phone; then "Calcola" with its drawing and "Cosa comprare" over a
-// grid of supplies; and on a phone, slowed four times, the first press after
+// grid of supplies, without a regulator and with one; and on a phone, slowed four times, the first press after
 // the page was left idle, and the grid's presses. Medians, and the longest
 // press.
 //
@@ -91,17 +91,23 @@ for (const volts of ['5', '12', '48', '300'])
 
 // One press after another, for every supply of the grid in turn, each timed
 // from the click to the results, the drawing and "Cosa comprare" shown (the
-// window no longer busy).
-async function presses(browser, count) {
+// window no longer busy); where `regulated`, each feeding an LM317 at 0.6
+// times the voltage, up to 57 V, as the desktop's grid does.
+async function presses(browser, count, regulated = false) {
     const tab = await browser.newPage();
     await tab.goto(`file://${page}`, { waitUntil: 'load' });
-    return tab.evaluate(async (count, grid) => {
+    return tab.evaluate(async (count, grid, regulated) => {
         const form = document.getElementById('Main_form');
         const button = document.getElementById('Command1');
+        const lm317 = 3;  // in the list of kinds
         const set = ([volts, amperes, ripple, hertz]) => {
             for (const [index, text] of [volts, amperes, ripple].entries())
                 document.getElementById(`Text1(${index})`).value = text;
             document.querySelector(`[id="${hertz}"] input`).checked = true;
+            if (regulated) {
+                document.getElementById('regulator_kind').selectedIndex = lm317;
+                document.getElementById('regulator_0').value = String(Math.min(Math.trunc(0.6 * Number(volts)), 57));
+            }
         };
         set(grid[0]);
         const pressed = () => new Promise((resolve) => {
@@ -124,7 +130,7 @@ async function presses(browser, count) {
             times.push(performance.now() - start);
         }
         return times;
-    }, count, grid);
+    }, count, grid, regulated);
 }
 
 // On a phone (360 x 640, touch, the processor slowed four times), the page
@@ -193,6 +199,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
     const times = await presses(browser, 240);
     console.log(`one "Calcola" with its drawing and "Cosa comprare", over a grid of supplies, median of `
         + `${times.length}: ${median(times).toFixed(3)} ms, longest ${Math.max(...times).toFixed(3)} ms`);
+    const regulated = await presses(browser, 240, true);
+    console.log(`the same with an LM317 at 0.6 times the voltage, median of ${regulated.length}: `
+        + `${median(regulated).toFixed(3)} ms, longest ${Math.max(...regulated).toFixed(3)} ms`);
 
     const phone = await phonePresses(browser, 120);
     console.log(`on a phone, processor 4 x slower, after 3 s idle: first press painted ${phone.first.toFixed(1)} ms; `

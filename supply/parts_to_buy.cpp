@@ -87,9 +87,7 @@ void take_regulator_capacitor(Supply_solver &solver, const Supply_question &ques
 {
     try {
         if (question.regulator) {
-            for (const Transformer *transformer : {&parts.larger, &parts.softest})
-                if (solver.short_circuit(*transformer, 1 - mains_tolerance).mean_amperes <= solver.load_amperes())
-                    throw Out_of_reach{};
+            require_regulator_carried(solver, parts.larger, parts.softest);
             const double sought = regulator_needed_volts(*question.regulator) / (1 - solver_agreement.volts);
             try {
                 parts.regulator_farads =

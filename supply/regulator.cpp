@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace supply {
 
@@ -180,17 +181,26 @@ Regulator_answer regulate(Supply_solver &solver, const Regulator_question &quest
         }
     }
 
+    // The least rated volts that hold the bottom behind the larger of the
+    // two capacitors, which lets the transformer go lowest: asked for by
+    // the input's ceiling and by the heat, solved once.
+    std::optional<double> least_volts;
+    const auto least_transformer_volts = [&] {
+        if (!least_volts)
+            least_volts = transformer_volts_for_bottom(solver, question.bought, question.band,
+                                                       question.cooler_farads * (1 - capacitor_tolerance), sought);
+        return *least_volts;
+    };
+
     answer.highest_input_volts = question.highest_input_volts;
     answer.input_limit_volts = regulator_input_limit(part, question.regulator.output_volts) +
                                (part.limit_is_difference ? question.regulator.output_volts : 0);
     // Over it, a transformer of lower voltage brings the crest within, the
-    // crest falling as its volts; offered where it still holds the bottom
-    // behind the larger of the two capacitors.
+    // crest falling as its volts; offered where it still holds the bottom.
     if (answer.highest_input_volts > answer.input_limit_volts) {
         const double within = question.bought.rated_volts * answer.input_limit_volts / answer.highest_input_volts;
         try {
-            if (within >= transformer_volts_for_bottom(solver, question.bought, question.band,
-                                                       question.cooler_farads * (1 - capacitor_tolerance), sought))
+            if (within >= least_transformer_volts())
                 answer.transformer_volts_within_limit = within;
         } catch (const Not_settled &) {
         }
@@ -205,12 +215,10 @@ Regulator_answer regulate(Supply_solver &solver, const Regulator_question &quest
     answer.beyond_full_current = part.full_up_to_volts > 0 && answer.crest_difference_volts > part.full_up_to_volts &&
                                  question.inputs.load_current > part.least_amperes;
     take_sink(question, answer);
-    // Where no common sink holds: a transformer of lower voltage, behind the
-    // larger of the two capacitors, which lets it go lowest.
+    // Where no common sink holds: the transformer of the least voltage.
     if (answer.needs_sink && !answer.sink) {
         try {
-            answer.cooler_transformer_volts = transformer_volts_for_bottom(
-                solver, question.bought, question.band, question.cooler_farads * (1 - capacitor_tolerance), sought);
+            answer.cooler_transformer_volts = least_transformer_volts();
         } catch (const Not_settled &) {
         }
     }

@@ -64,13 +64,18 @@ Transformer transformer_for(Supply_solver &solver, double volts, double farads, 
 // the capacitance; the answer is that much above the root, on its safe
 // side. A capacitance the load drains is below the root; out from the first
 // guess, a step at most doubles or halves it.
+void require_regulator_carried(Supply_solver &solver, const Transformer &stiff, const Transformer &soft)
+{
+    for (const Transformer *transformer : {&stiff, &soft})
+        if (solver.short_circuit(*transformer, 1 - mains_tolerance).mean_amperes <= solver.load_amperes())
+            throw Out_of_reach{};
+}
+
 double regulator_farads(Supply_solver &solver, const Transformer &stiff, const Transformer &soft, double ripple_percent,
                         double first_guess)
 {
     const double lowest_mains = 1 - mains_tolerance;
-    for (const Transformer *transformer : {&stiff, &soft})
-        if (solver.short_circuit(*transformer, lowest_mains).mean_amperes <= solver.load_amperes())
-            throw Out_of_reach{};
+    require_regulator_carried(solver, stiff, soft);
     constexpr double tolerance = 1e-4;
     const Root root = find_root({.name = "the regulator's capacitance", .tolerance = tolerance, .most_step = quick_log(2)},
                                 quick_log(first_guess), [&](double x) {

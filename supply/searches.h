@@ -22,6 +22,8 @@ Transformer transformer_for(Supply_solver &solver, double volts, double farads, 
 // No capacitance holds a regulator's load: even into a capacitor held at
 // zero volts, the source cannot carry its current on the mean.
 struct Out_of_reach {};
+// Out_of_reach where so behind `stiff` or `soft` at the lowest mains.
+void require_regulator_carried(Supply_solver &solver, const Transformer &stiff, const Transformer &soft);
 
 // The regulator's capacitance: the ripple asked at the worse of the
 // transformer's two ends, `stiff` and `soft`, at the lowest mains; from
