@@ -2,7 +2,6 @@
 #include "regulator.h"
 
 #include "parts_to_buy.h"
-#include "reproducible_math.h"
 #include "root_finder.h"
 #include "searches.h"
 
@@ -14,8 +13,6 @@
 namespace supply {
 
 namespace {
-
-using reproducible::quick_log;
 
 // Behind the transformer found for `typed_volts` (the supply sized for it
 // as a press sizes it, its capacitor the design's for that voltage, the
@@ -47,7 +44,7 @@ double typed_volts_for_bottom(const Filter_inputs &inputs, const Diode_model &di
                               double bottom_now, double volts)
 {
     constexpr double tolerance = 2e-3;
-    double last_typed = inputs.dc_voltage, last_bottom = bottom_now;
+    Secant_to_volts secant(volts, inputs.dc_voltage, bottom_now);
     const Root root = find_root({.name = "the voltage to type for the regulator",
                                  .low = 0,
                                  .low_value = std::numeric_limits<double>::infinity(),
@@ -55,11 +52,7 @@ double typed_volts_for_bottom(const Filter_inputs &inputs, const Diode_model &di
                                  .most_step = inputs.dc_voltage},
                                 inputs.dc_voltage * volts / bottom_now, [&](double typed_volts) {
                                     try {
-                                        const double bottom = bottom_for_typed(inputs, diode, bought, typed_volts);
-                                        const double rises = (bottom - last_bottom) / (typed_volts - last_typed);
-                                        last_typed = typed_volts;
-                                        last_bottom = bottom;
-                                        return Root_point{quick_log(volts / bottom), -rises / bottom};
+                                        return secant(typed_volts, bottom_for_typed(inputs, diode, bought, typed_volts));
                                     } catch (const Drained &) {
                                         return Root_point{std::numeric_limits<double>::quiet_NaN()};
                                     }

@@ -64,6 +64,14 @@ Transformer transformer_for(Supply_solver &solver, double volts, double farads, 
 // the capacitance; the answer is that much above the root, on its safe
 // side. A capacitance the load drains is below the root; out from the first
 // guess, a step at most doubles or halves it.
+Root_point Secant_to_volts::operator()(double unknown, double bottom)
+{
+    const double rises = (bottom - last_bottom_) / (unknown - last_unknown_);
+    last_unknown_ = unknown;
+    last_bottom_ = bottom;
+    return {quick_log(volts_ / bottom), -rises / bottom};
+}
+
 void require_regulator_carried(Supply_solver &solver, const Transformer &stiff, const Transformer &soft)
 {
     for (const Transformer *transformer : {&stiff, &soft})
@@ -177,19 +185,16 @@ double transformer_volts_for_bottom(Supply_solver &solver, const Transformer &bo
         return bottom;
     };
     constexpr double tolerance = 1e-4;
-    double last_volts = bought.rated_volts, last_bottom = bottom_at(bought.rated_volts);
+    const double bottom_bought = bottom_at(bought.rated_volts);
+    Secant_to_volts secant(volts, bought.rated_volts, bottom_bought);
     const Root root = find_root({.name = "the transformer's voltage for the regulator",
                                  .low = 0,
                                  .low_value = std::numeric_limits<double>::infinity(),
                                  .tolerance = tolerance * bought.rated_volts,
                                  .most_step = bought.rated_volts},
-                                bought.rated_volts * volts / last_bottom, [&](double rated_volts) {
+                                bought.rated_volts * volts / bottom_bought, [&](double rated_volts) {
                                     try {
-                                        const double bottom = bottom_at(rated_volts);
-                                        const double rises = (bottom - last_bottom) / (rated_volts - last_volts);
-                                        last_volts = rated_volts;
-                                        last_bottom = bottom;
-                                        return Root_point{quick_log(volts / bottom), -rises / bottom};
+                                        return secant(rated_volts, bottom_at(rated_volts));
                                     } catch (const Drained &) {
                                         return Root_point{std::numeric_limits<double>::quiet_NaN()};
                                     }

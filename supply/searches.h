@@ -8,6 +8,7 @@
 // sees behind any transformer of a size. Each throws Not_settled, naming
 // itself, where it does not settle.
 
+#include "root_finder.h"
 #include "supply_solver.h"
 #include "transformer.h"
 
@@ -22,6 +23,22 @@ Transformer transformer_for(Supply_solver &solver, double volts, double farads, 
 // No capacitance holds a regulator's load: even into a capacitor held at
 // zero volts, the source cannot carry its current on the mean.
 struct Out_of_reach {};
+// A search for the unknown that lifts a bottom of the ripple that rises
+// about in a straight line with it to `volts`: the finder's point for
+// log(volts / bottom), its slope the secant's through the last point
+// evaluated (the first the one given).
+class Secant_to_volts {
+public:
+    Secant_to_volts(double volts, double first_unknown, double first_bottom)
+        : volts_(volts), last_unknown_(first_unknown), last_bottom_(first_bottom)
+    {
+    }
+    Root_point operator()(double unknown, double bottom);
+
+private:
+    double volts_, last_unknown_, last_bottom_;
+};
+
 // Out_of_reach where so behind `stiff` or `soft` at the lowest mains.
 void require_regulator_carried(Supply_solver &solver, const Transformer &stiff, const Transformer &soft);
 

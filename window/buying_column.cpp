@@ -27,6 +27,16 @@ constexpr int bar_spacing = 8;
 // Above a heading of the fields that follows others.
 constexpr int heading_gap = 6;
 
+// What fields hold; blank before they are made.
+template <std::size_t count> std::array<std::string, count> texts_of(const std::array<QLineEdit *, count> &fields)
+{
+    std::array<std::string, count> texts;
+    for (std::size_t field = 0; field < count; ++field)
+        if (fields[field])
+            texts[field] = fields[field]->text().toStdString();
+    return texts;
+}
+
 } // namespace
 
 // The line's text and the panel at start; its buttons and the fields once
@@ -147,27 +157,13 @@ void Buying_column::make_fields(QWidget *previous)
     lay_out();
 }
 
-std::array<std::string, 3> Buying_column::own_transformer_texts() const
-{
-    std::array<std::string, 3> texts;
-    for (std::size_t field = 0; field < texts.size(); ++field)
-        if (own_transformer_fields[field])
-            texts[field] = own_transformer_fields[field]->text().toStdString();
-    return texts;
-}
+std::array<std::string, 3> Buying_column::own_transformer_texts() const { return texts_of(own_transformer_fields); }
 
 std::string Buying_column::mains_text() const { return mains_field ? mains_field->text().toStdString() : std::string(); }
 
 int Buying_column::regulator_kind() const { return regulator_kinds ? regulator_kinds->checkedId() : 0; }
 
-std::array<std::string, 2> Buying_column::regulator_texts() const
-{
-    std::array<std::string, 2> texts;
-    for (std::size_t field = 0; field < texts.size(); ++field)
-        if (regulator_fields[field])
-            texts[field] = regulator_fields[field]->text().toStdString();
-    return texts;
-}
+std::array<std::string, 2> Buying_column::regulator_texts() const { return texts_of(regulator_fields); }
 
 std::array<QLineEdit *, 6> Buying_column::side_fields() const
 {
