@@ -84,8 +84,7 @@ Magnetising_inrush magnetising_inrush(const Transformer &transformer, double mai
 {
     const auto positive = [](double value) { return value > 0 && std::isfinite(value); };
     if (!(positive(transformer.rated_volts) && positive(transformer.rated_amperes) &&
-          positive(transformer.regulation) && transformer.volt_amperes() >= 1e-6 &&
-          transformer.volt_amperes() <= 1e12 && mains_volts >= 1 &&
+          positive(transformer.regulation) && transformer.volt_amperes() <= 1e12 && mains_volts >= 1 &&
           mains_volts <= 1e6 && hertz >= 1 && hertz <= 1e6 && added_ohms >= 0 && std::isfinite(added_ohms)))
         throw std::invalid_argument("magnetising_inrush: a transformer or a mains outside the model");
     const double crest = sqrt2 * mains_volts * (1 + mains_tolerance);

@@ -37,8 +37,7 @@ namespace supply {
 // current (Powertronix, for toroids; 25 to 40 times for others), for a half
 // sine too. With a soft start, its cold resistance adds to the primary's.
 inline constexpr double most_inrush_multiple = 90;
-// For a transformer of figures above zero, from 1 uVA (below, its inrush
-// would underflow to nothing) up to 1 TVA, a mains of 1 V to
+// For a transformer of figures above zero, up to 1 TVA, a mains of 1 V to
 // 1 MV and 1 Hz to 1 MHz, and a soft start of zero ohms or more:
 // std::invalid_argument for any other.
 struct Magnetising_inrush {

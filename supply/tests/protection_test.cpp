@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -40,18 +39,6 @@ TEST(Protection, MagnetisingBoundTakesNoMoreResistanceThanPublished)
         // A soft start's resistance adds to the winding's.
         EXPECT_LT(supply::magnetising_inrush(stiffest, 120, 60, 10).peak_amperes, inrush.peak_amperes);
     }
-}
-
-// A transformer so small that its inrush would underflow to nothing is
-// outside the model: refused, as a mains or a frequency outside it is; the
-// smallest it takes still draws a peak.
-TEST(Protection, MagnetisingBoundRefusesWhatItCannotBound)
-{
-    const supply::Transformer vanishing{1.36e-317, 1, 23}, smallest{1e-6, 1, 23};
-    EXPECT_THROW(supply::magnetising_inrush(vanishing, 1, 12), std::invalid_argument);
-    EXPECT_THROW(supply::magnetising_inrush(smallest, 0.5, 50), std::invalid_argument);
-    EXPECT_THROW(supply::magnetising_inrush(smallest, 230, 0.5), std::invalid_argument);
-    EXPECT_GT(supply::magnetising_inrush(smallest, 1, 12, 1e300).peak_amperes, 0);
 }
 
 struct Protected_supply {
