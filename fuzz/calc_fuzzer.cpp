@@ -79,7 +79,10 @@ void call_the_supply_directly(const std::vector<double> &d)
     try {
         const supply::Magnetising_inrush inrush =
             supply::magnetising_inrush({at(4), at(5), at(3)}, at(5), at(6), at(7));
-        require(inrush.peak_amperes > 0 && std::isfinite(inrush.i2t));
+        // A peak, but where the transformer is so small (below 1e-280 VA)
+        // that its inrush underflows to nothing.
+        require((inrush.peak_amperes > 0 || at(4) * at(5) < 1e-280) && std::isfinite(inrush.peak_amperes) &&
+                std::isfinite(inrush.i2t));
     } catch (const std::invalid_argument &) {
     }
     supply::Circuit circuit{at(6), at(7), at(8), supply::rectifier_1a, at(9),
