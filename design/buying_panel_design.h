@@ -295,6 +295,7 @@ inline constexpr std::array<std::string_view, 2> regulator_fields{
 inline constexpr std::array<Field_range, 2> regulator_ranges{{{1.2, 60}, {-40, 100}}};
 inline constexpr double default_air_celsius = 45;
 inline constexpr std::string_view regulator_problem = "Il tuo regolatore: {problem} La risposta \u00E8 senza regolatore.";
+inline constexpr std::string_view regulator_unanswered = "per questo alimentatore il pannello non trova una risposta.";
 // How the inputs' line names it: a fixed part by its number where its
 // output is one it is made for ("7812"), any other by its family.
 inline constexpr std::string_view with_own = ", con {items}";

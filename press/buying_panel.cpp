@@ -423,8 +423,10 @@ Buying_panel buying_panel(const Filter_inputs &inputs, const Filter_result &resu
                               arg("found", say(words::own_found, arg("volts", at_least(p.transformer_volts)),
                                                arg("amperes", at_least(p.transformer_amperes)),
                                                arg("va", at_least(p.transformer_va))))));
-    if (!problems.regulator.empty())
-        notices.push_back(say(words::regulator_problem, arg("problem", problems.regulator)));
+    if (!problems.regulator.empty() || p.regulator_unanswered)
+        notices.push_back(say(words::regulator_problem,
+                              arg("problem", p.regulator_unanswered ? std::string(words::regulator_unanswered)
+                                                                    : problems.regulator)));
     panel.notice = joined(notices, " ");
     if (p.own)
         panel.verdict = own_verdict(inputs, *p.own);

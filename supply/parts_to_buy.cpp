@@ -272,6 +272,17 @@ Parts_outcome parts_to_buy(const Supply_question &question)
     if (volts * (1 + power_highest_regulation) * (1 + mains_tolerance) > diode->reverse_volts)
         return {{}, Parts_failure::voltage_beyond_diodes, {}};
     Parts_outcome outcome = answer(question, *diode);
+    // The user's regulator is answered beside the supply: where its own
+    // searches cannot answer it (a capacitor it drains, a search that does
+    // not settle), the supply is answered without it, and says so.
+    if (question.regulator && !outcome.parts) {
+        Supply_question without = question;
+        without.regulator.reset();
+        if (Parts_outcome plain = parts_to_buy(without); plain.parts) {
+            plain.parts->regulator_unanswered = true;
+            return plain;
+        }
+    }
     if (!question.own)
         return outcome;
     Supply_question found = question;

@@ -160,6 +160,7 @@ struct Parts_to_buy {
     // The user's regulator: its headroom, its input's ceiling, its heat and
     // its heat sink.
     std::optional<Regulator_answer> regulator;
+    bool regulator_unanswered = false;  // given, but beyond what its searches answer: none of its figures
 };
 
 // Where the models stop meaning anything, instead of figures.

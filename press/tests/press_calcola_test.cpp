@@ -308,6 +308,17 @@ TEST(PressCalcola, AnswersForTheUsersRegulator)
     EXPECT_NE(press_with_regulator(3, "5").buying.inputs.find("con il tuo LM317 a 5\u00A0V:"), std::string::npos);
     for (const int none : {0, -1, 7, 1000})
         EXPECT_EQ(press_with_regulator(none, "abc", "xyz").buying, without.buying) << none;
+    // Where its own searches cannot answer it (the 90 % ripple leaves a
+    // capacitor it drains; at 0.01 % its search does not settle), the
+    // supply is answered without it, and says so.
+    for (const std::string_view ripple : {"90", "0,01"}) {
+        const Calcola_outcome plain = press("12", "1", ripple);
+        const Calcola_outcome unanswered = press_calcola({{"12", "1", ripple}, true, ",", {}, {}, 1, {"5", ""}});
+        EXPECT_EQ(unanswered.buying.rows, plain.buying.rows) << ripple;
+        EXPECT_EQ(unanswered.buying.notice, "Il tuo regolatore: per questo alimentatore il pannello non trova una "
+                                            "risposta. La risposta \u00E8 senza regolatore.")
+            << ripple;
+    }
 
     const struct {
         std::string_view output, air, problem;
